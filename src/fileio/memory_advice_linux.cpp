@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileio/memory_advice.h"
 
 #include <sys/mman.h>
