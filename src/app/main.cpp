@@ -7,11 +7,13 @@
 #include "font_preload/font_config_preload.h"
 #include "hardening/process_hardening.h"
 #include "hardening/session_bus.h"
+#include "hardening/standard_descriptors.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/window_style.h"
 
 int main(int argc, char* argv[]) {
+    sorvane::OpenMissingStandardDescriptors();
     sorvane::HardenProcessOrWarn("sorvane");
     sorvane::KeepSessionBusFromAutolaunching();
     sorvane::FontConfigPreload fonts;

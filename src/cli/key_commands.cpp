@@ -7,6 +7,7 @@
 #include "cli/master_source.h"
 #include "cli/standard_streams.h"
 #include "keystore/key_access.h"
+#include "keystore/key_file.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -24,8 +25,18 @@ std::u16string KeyText(const std::string& bytes) {
     return Utf8ToUtf16(bytes);
 }
 
+// No bytes at all is a producer that failed (a pipe from a command that found nothing): the key it
+// was meant to replace must stay. A lone line break is the empty key, stored on purpose.
+std::u16string KeyFromStandardInput() {
+    const std::optional<std::string> input = ReadStandardInput(kMaxKeyLineBytes + 2);
+    if (!input)
+        throw CliFailure(ExitCode::kRefused, u"Пароль не записан: ввод длиннее 16 МиБ, файл ключа хранит один ключ");
+    if (input->empty()) throw CliFailure(ExitCode::kRefused, u"Пароль не записан: стандартный ввод пуст");
+    return KeyText(std::string(WithoutFinalLineBreak(*input)));
+}
+
 std::u16string KeyToStore(const CliArguments& arguments) {
-    if (arguments.from_stdin) return KeyText(std::string(WithoutFinalLineBreak(ReadStandardInput())));
+    if (arguments.from_stdin) return KeyFromStandardInput();
     const std::string key = ReadHiddenLine(u"Пароль: ");
     if (ReadHiddenLine(u"Подтверждение пароля: ") != key)
         throw CliFailure(ExitCode::kRefused, u"Пароль введен не верно - введите и подтвердите пароль");
@@ -43,6 +54,7 @@ void RunCopy(const CliArguments& arguments) {
 void RunStore(const CliArguments& arguments) {
     // The master key first: a refusal there comes before the key is typed twice.
     const MasterField field = ChooseMasterField(arguments);
+    RequireChosenMasterField(field);
     const ResolvedMasterKey master = ResolveMasterKey(field.text);
     AcceptMasterKey(master, field);
     const std::u16string key = KeyToStore(arguments);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sorvane-cli: the key store from the shell.
+#include <cerrno>
 #include <csignal>
 #include <exception>
 #include <string>
@@ -10,10 +11,8 @@
 #include "cli/help_texts.h"
 #include "cli/standard_streams.h"
 #include "fileio/io_error.h"
-#include "fileio/path_text.h"
-#include "folders/file_operations.h"
-#include "folders/path_names.h"
 #include "hardening/process_hardening.h"
+#include "hardening/standard_descriptors.h"
 
 namespace sorvane {
 namespace {
@@ -34,13 +33,11 @@ void Run(const CliArguments& arguments) {
     }
 }
 
-// Not found: a file that is not there, or for the file that store writes, a missing folder on its way.
-ExitCode CodeOf(const IoError& error, const CliArguments& arguments) {
-    const std::filesystem::path& path = error.path();
-    if (FileExists(path) || FolderExists(path)) return ExitCode::kIo;
-    if (arguments.command != Command::kStore || path != PathFromText(arguments.file)) return ExitCode::kNotFound;
-    const std::filesystem::path folder = path.parent_path();
-    return folder.empty() || FolderExists(folder) ? ExitCode::kIo : ExitCode::kNotFound;
+// Not found: a file or a folder on its way that is not there. Anything else that is there but cannot be
+// read or written (a folder, a link loop, a name too long, no permission) is an input/output error.
+ExitCode CodeOf(const IoError& error) {
+    const int reason = error.error_number();
+    return reason == ENOENT || reason == ENOTDIR ? ExitCode::kNotFound : ExitCode::kIo;
 }
 
 int Fail(ExitCode code, const std::string& message) {
@@ -53,17 +50,16 @@ int Fail(ExitCode code, const std::string& message) {
 
 int main(int argc, char* argv[]) {
     using namespace sorvane;
+    OpenMissingStandardDescriptors();
     HardenProcessOrWarn("sorvane-cli");
     std::signal(SIGPIPE, SIG_IGN);  // a closed output is an error to report, not a silent death
-    CliArguments arguments;
     try {
-        arguments = ParseArguments(argc, argv);
-        Run(arguments);
+        Run(ParseArguments(argc, argv));
         return 0;
     } catch (const CliFailure& failure) {
         return Fail(failure.code(), failure.what());
     } catch (const IoError& error) {
-        return Fail(CodeOf(error, arguments), error.what());
+        return Fail(CodeOf(error), error.what());
     } catch (const std::exception& error) {
         return Fail(ExitCode::kUnexpected, error.what());
     }

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/master_source.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
 #include "cli/cli_failure.h"
 #include "cli/hidden_input.h"
 #include "cli/standard_streams.h"
+#include "fileio/io_error.h"
+#include "fileio/path_text.h"
 #include "folders/file_operations.h"
 #include "folders/program_directory.h"
 #include "folders/settings_location.h"
@@ -18,15 +24,39 @@ namespace {
 const std::u16string kEmptyMasterKey = u"Мастер-ключ пуст";
 
 CliFailure MasterFileMissing(std::u16string_view path) {
-    return CliFailure(ExitCode::kNotFound, u"Файл мастер-ключа \"" + std::u16string(path) + u"\" не найден");
+    return CliFailure(ExitCode::kNotFound, MissingMasterFileMessage(path));
 }
 
-std::u16string FieldFromWindowSettings() {
+// A --master-file that is there but cannot be a file (a folder, a link loop, a name too long) is an
+// input/output error, not a missing file.
+void RequireMasterFile(const std::u16string& name) {
+    if (FileExists(name)) return;
+    const std::filesystem::path path = PathFromText(name);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::directory)
+        throw IoErrorFromErrno(IoAction::kOpenFile, path, EISDIR);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        throw IoErrorFromErrno(IoAction::kOpenFile, path, error.value());
+    throw MasterFileMissing(name);
+}
+
+MasterField FieldFromWindowSettings() {
     const SettingsFile ini = SettingsFile::Load(SettingsFilePath(ProgramDirectory(), UserConfigHome()));
-    if (ini.damaged()) WriteStandardError(Utf16ToUtf8(DamagedSettingsMessage(ini.path())) + "\n");
+    switch (ini.trouble()) {
+        case SettingsTrouble::kUnreadable:
+            // Going on without it would store keys in clear, or print encoded lines as keys.
+            throw CliFailure(ExitCode::kIo, ini.trouble_message());
+        case SettingsTrouble::kDamaged:
+        case SettingsTrouble::kUntrusted:
+            WriteStandardError("sorvane-cli: " + Utf16ToUtf8(ini.trouble_message()) + "\n");
+            return {{}, false, false};
+        case SettingsTrouble::kNone:
+            break;
+    }
     const WindowSettings stored = ReadWindowSettings(ini, {});
-    if (!stored.remember || !stored.password) return {};
-    return RestoreMasterField(*stored.password).text;
+    if (!stored.remember || !stored.password) return {{}, false, false};
+    return {RestoreMasterField(*stored.password).text};
 }
 
 std::u16string TypedMasterField() {
@@ -42,9 +72,9 @@ std::u16string TypedMasterField() {
 MasterField ChooseMasterField(const CliArguments& arguments) {
     switch (arguments.master) {
         case MasterSource::kRemembered:
-            return {FieldFromWindowSettings()};
+            return FieldFromWindowSettings();
         case MasterSource::kFile:
-            if (!FileExists(arguments.master_file)) throw MasterFileMissing(arguments.master_file);
+            RequireMasterFile(arguments.master_file);
             return {arguments.master_file, true};
         case MasterSource::kPrompt:
             return {TypedMasterField()};
@@ -54,8 +84,16 @@ MasterField ChooseMasterField(const CliArguments& arguments) {
     return {};
 }
 
+void RequireChosenMasterField(const MasterField& field) {
+    if (field.chosen) return;
+    throw CliFailure(ExitCode::kUsage,
+                     u"Не задан мастер-ключ: укажите --master-file ФАЙЛ, --master-prompt или --no-master "
+                     u"(или запомните поле мастер-ключа в окне)");
+}
+
 void AcceptMasterKey(const ResolvedMasterKey& master, const MasterField& field) {
-    if (field.names_file && master.mode == MasterKeyMode::kTyped) throw MasterFileMissing(field.text);  // gone since
+    const bool file_gone = field.names_file && master.mode == MasterKeyMode::kTyped;  // gone since it was chosen
+    if (file_gone || master.mode == MasterKeyMode::kMissingFile) throw MasterFileMissing(field.text);
     // Nothing would be enciphered under an empty master key.
     if (master.mode == MasterKeyMode::kEmptyFromFile) throw CliFailure(ExitCode::kRefused, kEmptyMasterKey);
 }

@@ -12,11 +12,18 @@ namespace sorvane {
 struct MasterField {
     std::u16string text;
     bool names_file = false;  // --master-file: the text must name a master key file
+    bool chosen = true;       // false: no option and no field remembered by the window chose it
 };
 
 // Takes the master field from where the arguments say: the named file, the terminal, the window's
-// settings file, or nothing. Throws CliFailure (not found, refused) or IoError.
+// settings file, or nothing. A settings file that is there but cannot be read is an error; one that
+// others could have written is not read (said on standard error). Throws CliFailure (not found,
+// refused, input/output) or IoError.
 MasterField ChooseMasterField(const CliArguments& arguments);
+
+// For store: nothing on the command line shows the master field, so a key is stored only under a
+// master source that something chose. Throws CliFailure (usage) naming the options.
+void RequireChosenMasterField(const MasterField& field);
 
 // Refuses what the window refuses, an empty master key from a file, and a --master-file that names
 // no file (it would count as a typed master key). Throws CliFailure.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +15,9 @@ void WriteStandardOutput(std::string_view bytes);
 // Writes to standard error; nothing more can be done when that fails.
 void WriteStandardError(std::string_view bytes);
 
-// Everything on standard input up to its end. Throws CliFailure (kIo).
-std::string ReadStandardInput();
+// Everything on standard input up to its end; nullopt as soon as it holds more than max_bytes.
+// Throws CliFailure (kIo).
+std::optional<std::string> ReadStandardInput(std::size_t max_bytes);
 
 // The bytes with one line break at the end taken off: LF or CR LF.
 std::string_view WithoutFinalLineBreak(std::string_view bytes);

@@ -35,7 +35,7 @@ void WriteStandardOutput(std::string_view bytes) {
 
 void WriteStandardError(std::string_view bytes) { WriteAll(STDERR_FILENO, bytes); }
 
-std::string ReadStandardInput() {
+std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
     std::string input;
     char block[65536];
     for (;;) {
@@ -43,6 +43,7 @@ std::string ReadStandardInput() {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw StreamFailure(u"Не удалось прочитать стандартный ввод", errno);
         if (got == 0) return input;
+        if (input.size() + static_cast<std::size_t>(got) > max_bytes) return std::nullopt;
         input.append(block, static_cast<std::size_t>(got));
     }
 }

@@ -46,8 +46,8 @@ std::string SystemReason(int error_number) {
 
 }  // namespace
 
-IoError::IoError(std::filesystem::path path, const std::string& message)
-    : std::runtime_error(message), path_(std::move(path)) {}
+IoError::IoError(std::filesystem::path path, const std::string& message, int error_number)
+    : std::runtime_error(message), path_(std::move(path)), error_number_(error_number) {}
 
 IoError IoErrorWithReason(IoAction action, const std::filesystem::path& path, std::string_view reason) {
     std::string message(ActionText(action));
@@ -57,7 +57,8 @@ IoError IoErrorWithReason(IoAction action, const std::filesystem::path& path, st
 }
 
 IoError IoErrorFromErrno(IoAction action, const std::filesystem::path& path, int error_number) {
-    return IoErrorWithReason(action, path, SystemReason(error_number));
+    const IoError described = IoErrorWithReason(action, path, SystemReason(error_number));
+    return IoError(path, described.what(), error_number);
 }
 
 }  // namespace sorvane

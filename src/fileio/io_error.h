@@ -11,12 +11,15 @@ namespace sorvane {
 // The one error type of file and folder operations: its message names the file and the reason.
 class IoError : public std::runtime_error {
 public:
-    IoError(std::filesystem::path path, const std::string& message);
+    IoError(std::filesystem::path path, const std::string& message, int error_number = 0);
     // The path exactly as the file system has it.
     const std::filesystem::path& path() const { return path_; }
+    // The system's error number behind it, 0 when the reason is our own.
+    int error_number() const { return error_number_; }
 
 private:
     std::filesystem::path path_;
+    int error_number_;
 };
 
 // What was being done when a file or folder operation failed; each has its own wording.

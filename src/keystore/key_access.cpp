@@ -12,6 +12,7 @@ LoadedKey LoadKey(const std::filesystem::path& key_file, std::u16string_view mas
         case MasterKeyMode::kNone:
             return {std::move(master), std::move(line)};
         case MasterKeyMode::kEmptyFromFile:
+        case MasterKeyMode::kMissingFile:
             return {std::move(master), {}};
         case MasterKeyMode::kTyped:
         case MasterKeyMode::kFile:
@@ -32,6 +33,7 @@ void StoreKeyUnder(const std::filesystem::path& key_file, std::u16string_view ke
             WriteKeyLine(key_file, key);
             return;
         case MasterKeyMode::kEmptyFromFile:
+        case MasterKeyMode::kMissingFile:
             return;  // nothing would be enciphered; callers refuse before
         case MasterKeyMode::kTyped:
         case MasterKeyMode::kFile:

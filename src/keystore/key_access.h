@@ -14,7 +14,7 @@ namespace sorvane {
 
 struct LoadedKey {
     ResolvedMasterKey master;
-    std::u16string key;  // empty, and not decoded, when the master key is empty (kEmptyFromFile)
+    std::u16string key;  // empty, and not decoded, without a master key to decode under (kEmptyFromFile, kMissingFile)
 };
 
 // Reads the key stored in a key file under the master field: the key file first, then (in the file
@@ -26,8 +26,8 @@ KeyForm FormUnder(const ResolvedMasterKey& master);
 
 // Storing a key is three steps, so that the caller can show the master key's hint and refuse a key
 // before anything is written: ResolveMasterKey, then UnstorableCharacters(key, FormUnder(master)),
-// then this. Writes the key plain with no master key, encoded otherwise; the master key must not be
-// empty (kEmptyFromFile). Throws IoError; the old content then stays whole.
+// then this. Writes the key plain with no master key, encoded otherwise; the master key must be
+// there (not kEmptyFromFile nor kMissingFile). Throws IoError; the old content then stays whole.
 void StoreKeyUnder(const std::filesystem::path& key_file, std::u16string_view key, const ResolvedMasterKey& master,
                    CodePagePassage passage);
 

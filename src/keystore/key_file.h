@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace sorvane {
+
+// The longest first line a key file may have, in bytes: a key file holds one key, and a longer line
+// is a wrong or hostile file that would only fill the memory.
+inline constexpr std::size_t kMaxKeyLineBytes = 16 * 1024 * 1024;
 
 // The first line of a key file, from Windows-1251: up to the first CR or LF or the byte 0x1A that
 // ends the file. Reads only as far as the line goes. Throws IoError naming the file.

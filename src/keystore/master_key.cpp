@@ -8,10 +8,17 @@
 
 namespace sorvane {
 
+std::u16string MissingMasterFileMessage(std::u16string_view master_field) {
+    return u"Файл мастер-ключа \"" + std::u16string(master_field) + u"\" не найден";
+}
+
 ResolvedMasterKey ResolveMasterKey(std::u16string_view master_field) {
     if (master_field.empty()) return {};
     const std::filesystem::path file = PathFromText(master_field);
-    if (!FileExists(file)) return {MasterKeyMode::kTyped, std::u16string(master_field), std::nullopt};
+    if (!FileExists(file)) {
+        if (file.is_absolute()) return {MasterKeyMode::kMissingFile, {}, std::nullopt};
+        return {MasterKeyMode::kTyped, std::u16string(master_field), std::nullopt};
+    }
     std::u16string key = Depassway(ReadKeyLine(file));
     const MasterKeyMode mode = key.empty() ? MasterKeyMode::kEmptyFromFile : MasterKeyMode::kFile;
     return {mode, key, key};

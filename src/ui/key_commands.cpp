@@ -26,10 +26,20 @@ const QString kCopied = QStringLiteral(" и скопирован в буфер �
 
 bool TForm1::AcceptMasterKey(const ResolvedMasterKey& master) {
     if (master.hint) Edit4->setToolTip(ToQString(*master.hint));
-    if (master.mode != MasterKeyMode::kEmptyFromFile) return true;
-    // Nothing would be enciphered under an empty master key: refuse rather than store a plain key.
-    dialogs_.Information(this, kEmptyMasterKey);
-    return false;
+    switch (master.mode) {
+        case MasterKeyMode::kEmptyFromFile:
+            // Nothing would be enciphered under an empty master key: refuse rather than store a plain key.
+            dialogs_.Information(this, kEmptyMasterKey);
+            return false;
+        case MasterKeyMode::kMissingFile:
+            dialogs_.Information(this, ToQString(MissingMasterFileMessage(ToU16(Edit4->text()))));
+            return false;
+        case MasterKeyMode::kNone:
+        case MasterKeyMode::kTyped:
+        case MasterKeyMode::kFile:
+            return true;
+    }
+    return true;
 }
 
 std::optional<std::filesystem::path> TForm1::SelectedFile() {

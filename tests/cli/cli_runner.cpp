@@ -168,6 +168,7 @@ CliResult CliTest::Run(const CliRun& run) {
         }
         ::dup2(err[1], 2);
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        for (const int stream : run.closed_streams) ::close(stream);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

@@ -25,6 +25,7 @@ struct CliRun {
     std::string input;                                      // standard input
     std::map<std::string, std::optional<std::string>> env;  // changes: a value, or nullopt to unset
     std::optional<std::string> output_file;                 // standard output into this file, not a pipe
+    std::vector<int> closed_streams;                        // of 0, 1, 2: closed before the program starts
 };
 
 // A program folder of its own in a temporary folder, with copies of sorvane-cli and its clipboard
@@ -37,7 +38,7 @@ protected:
 
     CliResult Run(const CliRun& run);
     CliResult Run(std::vector<std::string> arguments, std::string input = "") {
-        return Run(CliRun{std::move(arguments), std::move(input), {}, {}});
+        return Run(CliRun{std::move(arguments), std::move(input), {}, {}, {}});
     }
 
     // Runs with a terminal (a pseudo-terminal) as the controlling one: waits for each prompt and types

@@ -2,7 +2,9 @@
 // sorvane-cli copy: the key on the clipboard, marked secret, served until taken or cleared.
 // Under Xvfb (CTest runs this with xvfb-run when it and xclip exist) the clipboard is read back with
 // xclip; otherwise on Qt's offscreen platform only what copy itself reports is checked.
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -41,6 +43,7 @@ protected:
 };
 
 TEST_F(ClipboardTest, copy_putsTheKeyMarkedSecretAndReturns) {
+    if (!OnX11()) GTEST_SKIP() << "no X server: no clipboard that other programs share";
     const auto start = std::chrono::steady_clock::now();
     const CliResult result = Run({"copy", "a.key", "--clear", "30"});
     EXPECT_EQ(result.exit_code, 0) << result.err;
@@ -48,7 +51,6 @@ TEST_F(ClipboardTest, copy_putsTheKeyMarkedSecretAndReturns) {
     EXPECT_EQ(result.err, "");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(RunningServers().size(), 1u);
-    if (!OnX11()) GTEST_SKIP() << "no X server: the clipboard cannot be read back";
     EXPECT_EQ(Xclip("-o"), "Ключ 1");
     EXPECT_EQ(Xclip("-o -t x-kde-passwordManagerHint"), "secret");
     EXPECT_NE(Xclip("-o -t TARGETS").value_or("").find("UTF8_STRING"), std::string::npos);
@@ -85,10 +87,64 @@ TEST_F(ClipboardTest, anotherProgramTakesTheClipboard_theServerEndsAndLeavesItsT
 }
 
 TEST_F(ClipboardTest, clearAfterSeconds_emptiesTheClipboardAndEnds) {
+    if (!OnX11()) GTEST_SKIP() << "no X server: no clipboard that other programs share";
     ASSERT_EQ(Run({"copy", "a.key", "--clear", "1"}).exit_code, 0);
     EXPECT_TRUE(ServersEnd(6000));
-    if (!OnX11()) return;
     EXPECT_NE(Xclip("-o"), std::optional<std::string>("Ключ 1"));
+}
+
+// With a closed standard stream, the server's display connection took its number, and letting the
+// stream go after "ready" closed the connection: success was reported and nothing could be pasted.
+TEST_F(ClipboardTest, closedStandardStreams_stillGiveAClipboardThatOthersRead) {
+    if (!OnX11()) GTEST_SKIP() << "needs another program on a shared clipboard";
+    for (const std::vector<int>& closed : {std::vector<int>{2}, std::vector<int>{0, 1, 2}}) {
+        SCOPED_TRACE(closed.size());
+        ASSERT_TRUE(Xclip("-i", "earlier text"));
+        CliRun run{{"copy", "a.key", "--clear", "30"}, "", {}, {}, closed};
+        EXPECT_EQ(Run(run).exit_code, 0);
+        EXPECT_EQ(Xclip("-o"), "Ключ 1");
+        EXPECT_EQ(RunningServers().size(), 1u);
+    }
+}
+
+// A caller that waits for the end of a pipe it lent (a shell's command substitution of a script
+// that runs copy) waited for the server, which lives on.
+TEST_F(ClipboardTest, theServerKeepsNoDescriptorItsCallerLent) {
+    if (!OnX11()) GTEST_SKIP() << "needs a clipboard server that stays";
+    int lent[2];
+    ASSERT_EQ(::pipe(lent), 0);  // inherited by the program and, unless it closes it, by its server
+    const CliResult result = Run({"copy", "a.key", "--clear", "30"});
+    ::close(lent[1]);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    ASSERT_EQ(RunningServers().size(), 1u);
+    pollfd end{lent[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&end, 1, 5000), 1) << "the server still holds the pipe";
+    char byte = 0;
+    EXPECT_EQ(::read(lent[0], &byte, 1), 0);
+    ::close(lent[0]);
+}
+
+// Offscreen and minimal keep their clipboard inside the process: copy there is no copy at all.
+TEST_F(ClipboardTest, aPlatformWhoseClipboardNoOtherProgramReads_isRefused) {
+    for (const char* platform : {"offscreen", "minimal"}) {
+        SCOPED_TRACE(platform);
+        const CliResult result = Run(CliRun{{"copy", "a.key"}, "", {{"QT_QPA_PLATFORM", platform}}, {}, {}});
+        EXPECT_EQ(result.exit_code, 4);
+        EXPECT_NE(result.err.find("недоступен другим программам"), std::string::npos) << result.err;
+        EXPECT_TRUE(ServersEnd(2000));
+    }
+}
+
+// Larger than one request of the X server: no paste could work, so nothing says it did.
+TEST_F(ClipboardTest, aKeyLargerThanTheDisplayTakes_isRefusedBeforeAnythingIsSaid) {
+    if (!OnX11()) GTEST_SKIP() << "needs an X server";
+    WriteBytes(dir_ / "huge.key", std::string(9 * 1024 * 1024, '\xea') + "\r\n");  // 18 MiB of "к" in UTF-8
+    ASSERT_TRUE(Xclip("-i", "earlier text"));
+    const CliResult result = Run({"copy", "huge.key", "--no-master"});
+    EXPECT_EQ(result.exit_code, 4);
+    EXPECT_NE(result.err.find("Пароль слишком длинный для буфера обмена X11"), std::string::npos) << result.err;
+    EXPECT_TRUE(ServersEnd(2000));
+    EXPECT_EQ(Xclip("-o"), "earlier text");
 }
 
 TEST_F(ClipboardTest, withoutADisplay_aClearError) {
@@ -96,6 +152,7 @@ TEST_F(ClipboardTest, withoutADisplay_aClearError) {
         Run(CliRun{{"copy", "a.key"},
                    "",
                    {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", std::nullopt}},
+                   {},
                    {}});
     EXPECT_EQ(result.exit_code, 4);
     EXPECT_EQ(result.err, "sorvane-cli: Нет дисплея: буфер обмена недоступен (не заданы DISPLAY и WAYLAND_DISPLAY)\n");
@@ -107,6 +164,7 @@ TEST_F(ClipboardTest, displayThatCannotBeReached_aClearError) {
         Run(CliRun{{"copy", "a.key"},
                    "",
                    {{"DISPLAY", ":32767"}, {"WAYLAND_DISPLAY", std::nullopt}, {"QT_QPA_PLATFORM", "xcb"}},
+                   {},
                    {}});
     EXPECT_EQ(result.exit_code, 4);
     EXPECT_NE(result.err.find("sorvane-cli: Не удалось подключиться к дисплею"), std::string::npos) << result.err;

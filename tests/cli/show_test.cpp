@@ -100,6 +100,8 @@ TEST_F(ShowTest, failures_giveTheirExitCodesAndNameTheFile) {
     WriteBytes(dir_ / "a.key", "abc\r\n");
     std::filesystem::create_directory(dir_ / "folder.key");
     ASSERT_EQ(::mkfifo(Path("fifo.key").c_str(), 0600), 0);
+    std::filesystem::create_symlink("loop.key", dir_ / "loop.key");
+    const std::string long_name(300, 'k');
     const struct {
         std::vector<std::string> arguments;
         int exit_code;
@@ -110,7 +112,11 @@ TEST_F(ShowTest, failures_giveTheirExitCodesAndNameTheFile) {
         {{"show", "folder.key"}, 4, "\"folder.key\""},
         {{"show", "fifo.key"}, 4, "\"fifo.key\""},  // never opened for reading: it would block
         {{"show", "a.key", "--master-file", "missing-master.key"}, 3, "\"missing-master.key\" не найден"},
-        {{"show", "a.key", "--master-file", "folder.key"}, 3, "\"folder.key\" не найден"},
+        {{"show", "a.key", "--master-file", "folder.key"}, 4, "\"folder.key\""},
+        {{"show", "loop.key"}, 4, "\"loop.key\""},
+        {{"show", "a.key", "--master-file", "loop.key"}, 4, "\"loop.key\""},
+        {{"show", long_name}, 4, "\"" + long_name + "\""},
+        {{"show", "a.key", "--master-file", "/no/such/master.key"}, 3, "\"/no/such/master.key\" не найден"},
     };
     for (const auto& c : cases) {
         const CliResult result = Run(c.arguments);
@@ -120,9 +126,19 @@ TEST_F(ShowTest, failures_giveTheirExitCodesAndNameTheFile) {
     }
 }
 
+// Printing the encoded line as the key, with success, would be a lie.
+TEST_F(ShowTest, settingsThatCannotBeRead_areAnErrorNamingThem) {
+    WriteBytes(dir_ / "a.key", "abc\r\n");
+    std::filesystem::create_directory(dir_ / "bin/sorvane.ini");
+    const CliResult result = Run({"show", "a.key"});
+    EXPECT_EQ(result.exit_code, 4);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("bin/sorvane.ini"), std::string::npos) << result.err;
+}
+
 TEST_F(ShowTest, outputThatCannotBeWritten_isAnIoError) {
     WriteBytes(dir_ / "a.key", "abc\r\n");
-    const CliResult result = Run(CliRun{{"show", "a.key"}, "", {}, "/dev/full"});
+    const CliResult result = Run(CliRun{{"show", "a.key"}, "", {}, "/dev/full", {}});
     EXPECT_EQ(result.exit_code, 4);
     EXPECT_NE(result.err.find("Не удалось записать в стандартный вывод"), std::string::npos) << result.err;
 }

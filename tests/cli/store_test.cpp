@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sorvane-cli store: the window's write command from a terminal or standard input.
+#include <functional>
+
 #include "cli/cli_runner.h"
 #include "keystore/key_chain.h"
 #include "keystore/key_file.h"
@@ -22,7 +24,7 @@ TEST_F(StoreTest, stdinPlain_writesOneWindows1251LineWithCrLf) {
         {"\n", "\r\n"},                      // the empty key, as the window stores it
     };
     for (const auto& c : cases) {
-        const CliResult result = Run({"store", "a.key", "--stdin"}, c.input);
+        const CliResult result = Run({"store", "a.key", "--stdin", "--no-master"}, c.input);
         EXPECT_EQ(result.exit_code, 0) << result.err;
         EXPECT_EQ(ReadBytes(dir_ / "a.key"), c.file) << c.input;
     }
@@ -43,7 +45,8 @@ TEST_F(StoreTest, rememberedMasterField_isUsedForStoring) {
 
 TEST_F(StoreTest, terminal_keyTypedTwiceWithoutEcho) {
     std::string shown, limits;
-    const CliResult result = RunOnTerminal({"store", "a.key"}, {"Секрет 1", "Секрет 1"}, &shown, &limits);
+    const CliResult result =
+        RunOnTerminal({"store", "a.key", "--no-master"}, {"Секрет 1", "Секрет 1"}, &shown, &limits);
     EXPECT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(ReadBytes(dir_ / "a.key"), "\xd1\xe5\xea\xf0\xe5\xf2 1\r\n");
     EXPECT_NE(shown.find("Пароль: "), std::string::npos);
@@ -56,7 +59,7 @@ TEST_F(StoreTest, terminal_keyTypedTwiceWithoutEcho) {
 TEST_F(StoreTest, terminal_keysThatDiffer_areRefusedAndTheFileKept) {
     WriteBytes(dir_ / "a.key", "old\r\n");
     for (const std::vector<std::string>& typed : {std::vector<std::string>{"abc", "abC"}, {"abc", "abc "}}) {
-        const CliResult result = RunOnTerminal({"store", "a.key"}, typed);
+        const CliResult result = RunOnTerminal({"store", "a.key", "--no-master"}, typed);
         EXPECT_EQ(result.exit_code, 5);
         EXPECT_EQ(result.err, "sorvane-cli: Пароль введен не верно - введите и подтвердите пароль\n");
         EXPECT_EQ(ReadBytes(dir_ / "a.key"), "old\r\n");
@@ -64,7 +67,7 @@ TEST_F(StoreTest, terminal_keysThatDiffer_areRefusedAndTheFileKept) {
 }
 
 TEST_F(StoreTest, noTerminalWithoutStdin_isAUsageError) {
-    const CliResult result = Run({"store", "a.key"}, "abc\n");
+    const CliResult result = Run({"store", "a.key", "--no-master"}, "abc\n");
     EXPECT_EQ(result.exit_code, 2);
     EXPECT_NE(result.err.find("--stdin"), std::string::npos) << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "a.key"));
@@ -78,17 +81,22 @@ TEST_F(StoreTest, refusals_keepTheFile) {
         std::string input;
         std::string message;
     } cases[] = {
-        {{"store", "a.key", "--stdin"},
+        {{"store", "a.key", "--stdin", "--no-master"},
          "日本\n",
          "Пароль не записан: символы «日», «本» нельзя сохранить без изменений в файле без мастер-ключа"},
         {{"store", "a.key", "--stdin", "--master-file", "master.key"},
          "it's\n",
          "Пароль не записан: символ «'» нельзя сохранить без изменений под мастер-ключом"},
-        {{"store", "a.key", "--stdin"},
+        {{"store", "a.key", "--stdin", "--no-master"},
          "two\nlines\n",
          "Пароль не записан: символ U+000A нельзя сохранить без изменений в файле без мастер-ключа"},
         {{"store", "a.key", "--stdin", "--master-file", "empty-master.key"}, "abc\n", "Мастер-ключ пуст"},
-        {{"store", "a.key", "--stdin"}, "\xff\xfe\n", "Пароль не записан: ввод не в кодировке UTF-8"},
+        {{"store", "a.key", "--stdin", "--no-master"}, "\xff\xfe\n", "Пароль не записан: ввод не в кодировке UTF-8"},
+        // No bytes at all: the producer of a pipe failed, and the key it was to replace stays.
+        {{"store", "a.key", "--stdin", "--no-master"}, "", "Пароль не записан: стандартный ввод пуст"},
+        {{"store", "a.key", "--stdin", "--no-master"},
+         std::string(16 * 1024 * 1024 + 3, 'k'),
+         "Пароль не записан: ввод длиннее 16 МиБ, файл ключа хранит один ключ"},
     };
     for (const auto& c : cases) {
         WriteBytes(dir_ / "a.key", "old\r\n");
@@ -109,9 +117,44 @@ TEST_F(StoreTest, targetsThatCannotBeWritten_giveTheirExitCodes) {
         {"folder.key", 4},
     };
     for (const auto& c : cases) {
-        const CliResult result = Run({"store", c.target, "--stdin"}, "abc\n");
+        const CliResult result = Run({"store", c.target, "--stdin", "--no-master"}, "abc\n");
         EXPECT_EQ(result.exit_code, c.exit_code) << c.target << ": " << result.err;
         EXPECT_NE(result.err.find("\"" + c.target + "\""), std::string::npos) << result.err;
+    }
+}
+
+// Nothing on the command line shows the master field: a key goes nowhere under a master source that
+// nobody chose, and a master source that cannot be known stops the command.
+TEST_F(StoreTest, theMasterSourceMustBeKnown) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        int exit_code;
+        std::string message_part;
+    } cases[] = {
+        {"no option, no settings", [] {}, 2, "--master-file ФАЙЛ, --master-prompt или --no-master"},
+        {"a field not remembered", [this] { RememberMasterField(u"typed", false); }, 2, "--no-master"},
+        {"settings that cannot be read", [this] { std::filesystem::create_directory(dir_ / "bin/sorvane.ini"); }, 4,
+         "sorvane.ini"},
+        {"settings others may write",
+         [this] {
+             RememberMasterField(u"attacker's master");
+             std::filesystem::permissions(dir_ / "bin/sorvane.ini", std::filesystem::perms::all);
+         },
+         2, "может изменить другой пользователь"},
+        {"a remembered master key file on a drive not plugged in",
+         [this] { RememberMasterField(u"/media/stick/master.key"); }, 3,
+         "Файл мастер-ключа \"/media/stick/master.key\" не найден"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir_ / "bin/sorvane.ini");
+        c.arrange();
+        WriteBytes(dir_ / "a.key", "old\r\n");
+        const CliResult result = Run({"store", "a.key", "--stdin"}, "new\n");
+        EXPECT_EQ(result.exit_code, c.exit_code) << result.err;
+        EXPECT_NE(result.err.find(c.message_part), std::string::npos) << result.err;
+        EXPECT_EQ(ReadBytes(dir_ / "a.key"), "old\r\n");
     }
 }
 

@@ -27,8 +27,12 @@ TEST(ResolveMasterKey, ModesInTheirOrder) {
         {"empty", u"", MasterKeyMode::kNone, u""},
         {"blanks are a typed key", u"   ", MasterKeyMode::kTyped, u"   "},
         {"typed", u"пароль", MasterKeyMode::kTyped, u"пароль"},
-        {"a folder is a typed key", dir.U16(), MasterKeyMode::kTyped, dir.U16()},
-        {"a missing file is a typed key", dir.U16("nope.key"), MasterKeyMode::kTyped, dir.U16("nope.key")},
+        {"a relative folder name is a typed key", u".", MasterKeyMode::kTyped, u"."},
+        {"a relative name of no file is a typed key", u"nope.key", MasterKeyMode::kTyped, u"nope.key"},
+        // An absolute path can only mean a file: keys stored under its text would decode to garbage
+        // once the file is back.
+        {"an absolute path of a folder names no file", dir.U16(), MasterKeyMode::kMissingFile, u""},
+        {"an absolute path of no file", dir.U16("nope.key"), MasterKeyMode::kMissingFile, u""},
         {"an existing file", dir.U16("master.key"), MasterKeyMode::kFile, u"Секрет 42"},
     };
     for (const auto& c : cases) {

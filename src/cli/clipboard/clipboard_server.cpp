@@ -10,6 +10,7 @@
 
 #include "cli/clipboard/server_side.h"
 #include "hardening/process_hardening.h"
+#include "hardening/standard_descriptors.h"
 #include "ui/clipboard.h"
 
 namespace sorvane {
@@ -38,6 +39,8 @@ void LeanPlatform() {
 
 int main(int argc, char* argv[]) {
     using namespace sorvane;
+    OpenMissingStandardDescriptors();
+    CloseInheritedDescriptors();
     HardenProcessOrWarn("sorvane-cli-clipboard");
     const std::optional<int> clear_seconds = ClearSeconds(argc, argv);
     const QString key = QString::fromStdString(ReadKeyOrFail());
@@ -47,19 +50,19 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(qt_argc, argv);
     QClipboard* clipboard = QGuiApplication::clipboard();
     SetClipboardSecret(key);
-    // X11 and Wayland tell who owns the clipboard; a platform without a shared one (offscreen) never
-    // claims it, and there the content itself tells.
-    const bool ownership_known = clipboard->ownsClipboard();
-    if (!ownership_known && clipboard->text() != key) FailClipboardServer("Не удалось занять буфер обмена");
-    const auto holds_key = [&] { return ownership_known ? clipboard->ownsClipboard() : clipboard->text() == key; };
+    // X11 and Wayland tell who owns the clipboard. A platform that never claims it (offscreen,
+    // minimal) keeps its clipboard inside this process: no other program could paste the key.
+    if (!clipboard->ownsClipboard())
+        FailClipboardServer("Буфер обмена платформы \"" + QGuiApplication::platformName().toStdString() +
+                            "\" недоступен другим программам: пароль не скопирован");
     ReportReady();
     // Another program has taken the clipboard: nothing left to serve.
     QObject::connect(clipboard, &QClipboard::dataChanged, &application, [&] {
-        if (!holds_key()) QGuiApplication::quit();
+        if (!clipboard->ownsClipboard()) QGuiApplication::quit();
     });
     if (clear_seconds) {
         QTimer::singleShot(*clear_seconds * 1000, &application, [&] {
-            if (holds_key() && clipboard->text() == key) clipboard->clear();
+            if (clipboard->ownsClipboard() && clipboard->text() == key) clipboard->clear();
             QGuiApplication::quit();
         });
     }

@@ -12,6 +12,7 @@
 #include "cli/clipboard_protocol.h"
 #include "cli/exit_codes.h"
 #include "cli/standard_streams.h"
+#include "keystore/key_file.h"
 
 namespace sorvane {
 
@@ -30,7 +31,10 @@ std::optional<int> ClearSeconds(int argc, char** argv) {
 
 std::string ReadKeyOrFail() {
     try {
-        return ReadStandardInput();
+        // A key line of Windows-1251 takes up to three bytes a character in UTF-8.
+        std::optional<std::string> key = ReadStandardInput(3 * kMaxKeyLineBytes);
+        if (!key) FailClipboardServer("Пароль слишком длинный для буфера обмена");
+        return std::move(*key);
     } catch (const std::exception& error) {
         FailClipboardServer(error.what());
     }

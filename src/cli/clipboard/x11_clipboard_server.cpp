@@ -22,6 +22,7 @@
 #include "cli/clipboard_protocol.h"
 #include "cli/exit_codes.h"
 #include "hardening/process_hardening.h"
+#include "hardening/standard_descriptors.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -90,8 +91,12 @@ public:
         if (screens.rem == 0)
             FailClipboardServer("Не удалось подключиться к дисплею, буфер обмена недоступен: " +
                                 ConnectionProblem(XCB_CONN_CLOSED_INVALID_SCREEN));
-        // Room for one property in a single request; larger keys are refused rather than sent in parts.
+        // Room for one property in a single request; larger keys are refused rather than sent in parts,
+        // before anyone is told that the clipboard holds them.
         max_property_bytes_ = std::size_t{4} * xcb_get_maximum_request_length(connection_) - 64;
+        if (key_.size() > max_property_bytes_)
+            FailClipboardServer("Пароль слишком длинный для буфера обмена X11: " + std::to_string(key_.size()) +
+                                " байт, дисплей принимает не больше " + std::to_string(max_property_bytes_));
         window_ = xcb_generate_id(connection_);
         const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(connection_, 0, window_, screens.data->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
@@ -245,6 +250,8 @@ private:
 
 int main(int argc, char* argv[]) {
     using namespace sorvane;
+    OpenMissingStandardDescriptors();
+    CloseInheritedDescriptors();
     HardenProcessOrWarn("sorvane-cli-x11-clipboard");
     const std::optional<int> clear_seconds = ClearSeconds(argc, argv);
     ClipboardOwner owner(ReadKeyOrFail());
