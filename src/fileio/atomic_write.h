@@ -6,15 +6,32 @@
 
 namespace sorvane {
 
+// Who may read a written file besides its owner.
+enum class FileSharing {
+    kGroupKept,  // a replaced file keeps its group's permissions where its group is kept
+    kOwnerOnly,  // the owner alone, in a folder that no one else may write (settings: the master key)
+};
+
 // Replaces the file's content with bytes so that the old content stays whole until the new one is
 // on disk: a temporary file of a fresh random name in the same folder, created exclusively (never
 // through a link, owner-only from the start), flushed, then renamed over the target. Temporary files
-// of the target left by a writer that died are removed first. A new file is owner-only; an existing
-// one keeps its owner (where allowed), mode and extended attributes; a symbolic link stays a link
-// and its target is replaced. A file with more than one hard link, or in a folder we may not write,
-// is overwritten in place instead. A read-only target, a folder and anything that is not a regular
-// file (FIFO, socket, device) are refused. Two writers at once leave one whole content.
-// Throws IoError naming path.
-void AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes);
+// of the target left by a writer that died are removed first. A symbolic link stays a link and its
+// target is replaced. A file with more than one hard link, or in a folder we may not write, is
+// overwritten in place instead. Two writers at once leave one whole content.
+//
+// Who may read it after: a new file is owner-only. An existing one keeps its extended attributes, and
+// its owner and group where allowed (root keeps both, a member of its group keeps the group); its
+// permissions lose those of others always, and the group's where the group is not kept. A file owned
+// by another user (root aside) is refused: whoever planted it could read what goes in.
+//
+// A read-only target, a folder and anything that is not a regular file (FIFO, socket, device) are
+// refused. Throws IoError naming path.
+void AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes,
+                     FileSharing sharing = FileSharing::kGroupKept);
+
+// The reasons given for a refused owner or folder.
+inline constexpr std::string_view kOwnedByAnotherUser = "файл принадлежит другому пользователю";
+inline constexpr std::string_view kFolderWritableByOthers = "папку могут изменять другие пользователи";
+inline constexpr std::string_view kOpenToOthers = "файл открыт другим пользователям, и его права не изменить";
 
 }  // namespace sorvane

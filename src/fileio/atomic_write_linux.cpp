@@ -95,8 +95,9 @@ void CopyExtendedAttributes(int from, int to) {
 // One write of one target: the folder held open, so that every step acts on the same folder.
 class TargetWrite {
 public:
-    TargetWrite(const std::filesystem::path& shown, const std::string& target)
+    TargetWrite(const std::filesystem::path& shown, const std::string& target, FileSharing sharing)
         : shown_(shown),
+          sharing_(sharing),
           name_(target.substr(NameStart(target))),
           folder_(::open(NameStart(target) == 0 ? "." : target.substr(0, NameStart(target)).c_str(),
                          O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -104,6 +105,7 @@ public:
     }
 
     void Run(std::string_view bytes) {
+        if (sharing_ == FileSharing::kOwnerOnly) RefuseSharedFolder();
         struct stat existing {};
         const bool exists = ::fstatat(folder_.get(), name_.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
         if (!exists && errno != ENOENT) throw Fail(errno);
@@ -111,6 +113,7 @@ public:
             if (S_ISLNK(existing.st_mode)) throw Fail(ELOOP);  // a link put here while we looked
             if (S_ISDIR(existing.st_mode)) throw Fail(EISDIR);
             if (!S_ISREG(existing.st_mode)) throw IoErrorWithReason(IoAction::kWriteFile, shown_, kNotARegularFile);
+            RefuseForeignOwner(existing);
             // A replacement would bypass a file that its owner made read-only: refuse as a plain write would.
             if (::faccessat(folder_.get(), name_.c_str(), W_OK, AT_EACCESS) != 0) throw Fail(errno);
             // A rename would split the file from its other names.
@@ -149,6 +152,25 @@ public:
 
 private:
     IoError Fail(int error_number) const { return IoErrorFromErrno(IoAction::kWriteFile, shown_, error_number); }
+    IoError Refuse(std::string_view reason) const { return IoErrorWithReason(IoAction::kWriteFile, shown_, reason); }
+
+    void RefuseForeignOwner(const struct stat& info) const {
+        if (info.st_uid != ::geteuid() && info.st_uid != 0) throw Refuse(kOwnedByAnotherUser);
+    }
+
+    // Another user who may change the folder may swap the file for one of theirs.
+    void RefuseSharedFolder() const {
+        struct stat info {};
+        if (::fstat(folder_.get(), &info) != 0) throw Fail(errno);
+        if ((info.st_uid != ::geteuid() && info.st_uid != 0) || (info.st_mode & 022) != 0)
+            throw Refuse(kFolderWritableByOthers);
+    }
+
+    // The permissions a file written over one with these may have.
+    mode_t AllowedMode(mode_t existing_mode, bool group_kept) const {
+        if (sharing_ == FileSharing::kOwnerOnly) return S_IRUSR | S_IWUSR;
+        return existing_mode & (group_kept ? 07770 : 07700);
+    }
 
     // The name every temporary file of this target starts with; the rest is random.
     std::string TemporaryPrefix() const {
@@ -213,14 +235,17 @@ private:
     int FillTemporary(int fd, std::string_view bytes, const struct stat* existing) {
         if (const int error = WriteAll(fd, bytes)) return error;
         if (existing != nullptr) {
-            if (existing->st_uid != ::geteuid() || existing->st_gid != ::getegid()) {
-                // Keep the owner when we may (as root); otherwise the file becomes ours, as any new copy would.
-                [[maybe_unused]] const int ignored = ::fchown(fd, existing->st_uid, existing->st_gid);
+            bool group_kept = existing->st_gid == ::getegid();
+            if (sharing_ == FileSharing::kGroupKept && (existing->st_uid != ::geteuid() || !group_kept)) {
+                // Owner and group when we may (as root); else the group alone when we are one of it
+                // (colleagues keep the key); else the file becomes ours, as any new copy would.
+                group_kept = ::fchown(fd, existing->st_uid, existing->st_gid) == 0 ||
+                             ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid) == 0;
             }
             const FileDescriptor old(
                 ::openat(folder_.get(), name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (old.valid()) CopyExtendedAttributes(old.get(), fd);
-            if (::fchmod(fd, existing->st_mode & 07777) != 0) return errno;
+            if (old.valid() && sharing_ == FileSharing::kGroupKept) CopyExtendedAttributes(old.get(), fd);
+            if (::fchmod(fd, AllowedMode(existing->st_mode, group_kept)) != 0) return errno;
         }
         if (CurrentWriteSyscalls().fsync(fd) != 0) return errno;
         return 0;
@@ -264,7 +289,10 @@ private:
         struct stat info {};
         if (::fstat(fd.get(), &info) != 0) throw Fail(errno);
         if (!S_ISREG(info.st_mode)) throw IoErrorWithReason(IoAction::kWriteFile, shown_, kNotARegularFile);
-        ::flock(fd.get(), LOCK_EX);  // another writer updating in place waits for us
+        RefuseForeignOwner(info);  // the file we opened, not only the one we looked at
+        const mode_t allowed = AllowedMode(info.st_mode, true);
+        if ((info.st_mode & 07777) != allowed && ::fchmod(fd.get(), allowed) != 0) throw Refuse(kOpenToOthers);
+        ::flock(fd.get(), LOCK_EX);  // readers and another writer updating in place wait for us
         if (::lseek(fd.get(), 0, SEEK_SET) != 0) throw Fail(errno);
         if (const int error = WriteAll(fd.get(), bytes)) throw Fail(error);
         if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) throw Fail(errno);
@@ -272,6 +300,7 @@ private:
     }
 
     const std::filesystem::path& shown_;
+    FileSharing sharing_;
     std::string name_;
     FileDescriptor folder_;
     std::string temporary_name_;
@@ -280,9 +309,9 @@ private:
 
 }  // namespace
 
-void AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes) {
+void AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes, FileSharing sharing) {
     const std::string target = ResolveLinks(path.native(), path);
-    TargetWrite(path, target).Run(bytes);
+    TargetWrite(path, target, sharing).Run(bytes);
 }
 
 }  // namespace sorvane

@@ -9,11 +9,19 @@
 
 namespace sorvane {
 
+// Who besides the reader may have written a file.
+struct FileOwnership {
+    bool owned_by_another_user = false;  // its owner is neither the reader nor root
+    bool writable_by_others = false;     // its group or others may write it
+};
+
 // Reads a regular file block by block (symbolic links followed). consume gets each block and the
-// file's size as the system reports it, and returns false to stop early. Throws IoError naming the
-// file when it cannot be opened or read, or is not a regular file.
+// file's size as the system reports it, and returns false to stop early. accept, when given, sees
+// who owns the file that was opened, before anything is read, and returns false to read nothing.
+// Throws IoError naming the file when it cannot be opened or read, or is not a regular file.
 void ReadFileInBlocks(const std::filesystem::path& path,
-                      const std::function<bool(std::string_view block, std::uint64_t file_size)>& consume);
+                      const std::function<bool(std::string_view block, std::uint64_t file_size)>& consume,
+                      const std::function<bool(const FileOwnership&)>& accept = {});
 
 // The whole content of a regular file. Throws IoError.
 std::string ReadWholeFile(const std::filesystem::path& path);

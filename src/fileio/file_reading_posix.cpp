@@ -19,7 +19,8 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 }  // namespace
 
 void ReadFileInBlocks(const std::filesystem::path& path,
-                      const std::function<bool(std::string_view block, std::uint64_t file_size)>& consume) {
+                      const std::function<bool(std::string_view block, std::uint64_t file_size)>& consume,
+                      const std::function<bool(const FileOwnership&)>& accept) {
     // O_NONBLOCK: a FIFO named by mistake must not hang the window; it is refused below.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) throw IoErrorFromErrno(IoAction::kOpenFile, path, errno);
@@ -27,6 +28,10 @@ void ReadFileInBlocks(const std::filesystem::path& path,
     if (::fstat(file.get(), &info) != 0) throw IoErrorFromErrno(IoAction::kReadFile, path, errno);
     if (S_ISDIR(info.st_mode)) throw IoErrorFromErrno(IoAction::kReadFile, path, EISDIR);
     if (!S_ISREG(info.st_mode)) throw IoErrorWithReason(IoAction::kReadFile, path, kNotARegularFile);
+    if (accept) {
+        const FileOwnership ownership{info.st_uid != ::geteuid() && info.st_uid != 0, (info.st_mode & 022) != 0};
+        if (!accept(ownership)) return;
+    }
 
     std::vector<char> buffer(kBlockSize);
     for (;;) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_file.h"
 
+#include <cerrno>
+
 #include "fileio/atomic_write.h"
 #include "fileio/file_reading.h"
 #include "fileio/io_error.h"
@@ -13,21 +15,47 @@ namespace sorvane {
 SettingsFile SettingsFile::Load(std::u16string path) {
     std::string bytes;
     bool damaged = false;
+    bool trusted = true;
     try {
-        ReadFileInBlocks(path, [&](std::string_view block, std::uint64_t) {
-            damaged = bytes.size() + block.size() > kMaxSettingsFileSize;
-            if (!damaged) bytes.append(block);
-            return !damaged;
-        });
-    } catch (const IoError&) {
-        bytes.clear();  // a missing or unreadable file reads as an empty one, as the defaults require
+        ReadFileInBlocks(
+            path,
+            [&](std::string_view block, std::uint64_t) {
+                damaged = bytes.size() + block.size() > kMaxSettingsFileSize;
+                if (!damaged) bytes.append(block);
+                return !damaged;
+            },
+            [&](const FileOwnership& ownership) {
+                trusted = !ownership.owned_by_another_user && !ownership.writable_by_others;
+                return trusted;
+            });
+    } catch (const IoError& error) {
+        // A missing file reads as an empty one, as the defaults require.
+        if (error.error_number() == ENOENT) return Parse(std::move(path), {});
+        return Troubled(std::move(path), SettingsTrouble::kUnreadable, Utf8ToUtf16(error.what()));
     }
-    if (damaged) return SettingsFile(std::move(path), IniDocument(), true);
+    if (!trusted) {
+        std::u16string message = u"Файл настроек \"" + path +
+                                 u"\" может изменить другой пользователь, и он не прочитан: взяты значения по "
+                                 u"умолчанию";
+        return Troubled(std::move(path), SettingsTrouble::kUntrusted, std::move(message));
+    }
+    if (damaged) {
+        std::u16string message =
+            u"Файл настроек \"" + path + u"\" поврежден (больше 1 МБ) и не прочитан: взяты значения по умолчанию";
+        return Troubled(std::move(path), SettingsTrouble::kDamaged, std::move(message));
+    }
     return Parse(std::move(path), bytes);
 }
 
 SettingsFile SettingsFile::Parse(std::u16string path, std::string_view bytes) {
-    return SettingsFile(std::move(path), IniDocument::Parse(DecodeSettingsText(bytes)), false);
+    return SettingsFile(std::move(path), IniDocument::Parse(DecodeSettingsText(bytes)));
+}
+
+SettingsFile SettingsFile::Troubled(std::u16string path, SettingsTrouble trouble, std::u16string message) {
+    SettingsFile file(std::move(path), IniDocument());
+    file.trouble_ = trouble;
+    file.trouble_message_ = std::move(message);
+    return file;
 }
 
 int SettingsFile::ReadInteger(std::u16string_view section, std::u16string_view key, int default_value) const {
@@ -62,17 +90,12 @@ bool SettingsFile::WriteString(std::u16string_view section, std::u16string_view 
 
 void SettingsFile::Save() const {
     try {
-        AtomicWriteFile(path_, Bytes());
+        AtomicWriteFile(path_, Bytes(), FileSharing::kOwnerOnly);
     } catch (const IoError& error) {
         throw IoError(path_, "Unable to write to " + Utf16ToUtf8(path_) + " (" + error.what() + ")");
     }
 }
 
 std::string SettingsFile::Bytes() const { return Utf16ToUtf8(document_.Serialize()); }
-
-std::u16string DamagedSettingsMessage(std::u16string_view path) {
-    return u"Файл настроек \"" + std::u16string(path) +
-           u"\" поврежден (больше 1 МБ) и не прочитан: взяты значения по умолчанию";
-}
 
 }  // namespace sorvane

@@ -12,17 +12,26 @@ namespace sorvane {
 // A settings file that is larger than this is damaged: it is not read, and its values are the defaults.
 inline constexpr std::size_t kMaxSettingsFileSize = 1024 * 1024;
 
+// Why a settings file's values are the defaults, when they are.
+enum class SettingsTrouble {
+    kNone,        // read, or not there at all
+    kUnreadable,  // there, but it cannot be read (no permission, a path through a file, ...)
+    kDamaged,     // too large to be a settings file
+    kUntrusted,   // another user owns it, or others may write it: it could name their master key
+};
+
 // A settings (INI) file, read once into memory and written back once. It is written in UTF-8; a line
 // that is not valid UTF-8 is read as Windows-1251.
 class SettingsFile {
 public:
-    // Reads the file. A missing or unreadable one reads as empty; a damaged one too (see damaged()).
+    // Reads the file. A missing one reads as empty; so does one with trouble(), which is not read.
     static SettingsFile Load(std::u16string path);
     // The file's content as given, for a file read some other way.
     static SettingsFile Parse(std::u16string path, std::string_view bytes);
 
-    // Whether the file was too large to be a settings file and was not read.
-    bool damaged() const { return damaged_; }
+    SettingsTrouble trouble() const { return trouble_; }
+    // What the user is told about the trouble, naming the file; empty without trouble.
+    const std::u16string& trouble_message() const { return trouble_message_; }
     const std::u16string& path() const { return path_; }
 
     // Missing section or key, or an unreadable number, gives the default.
@@ -37,22 +46,21 @@ public:
     void WriteBool(std::u16string_view section, std::u16string_view key, bool value);
     [[nodiscard]] bool WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
-    // Replaces the file atomically with every value set (owner-only when new).
-    // Throws IoError "Unable to write to <path> (<reason>)".
+    // Replaces the file atomically with every value set, in a file of the user's own that only the
+    // user may read; a folder that others may write is refused. Throws IoError "Unable to write to
+    // <path> (<reason>)".
     void Save() const;
     // What Save writes.
     std::string Bytes() const;
 
 private:
-    SettingsFile(std::u16string path, IniDocument document, bool damaged)
-        : path_(std::move(path)), document_(std::move(document)), damaged_(damaged) {}
+    SettingsFile(std::u16string path, IniDocument document) : path_(std::move(path)), document_(std::move(document)) {}
+    static SettingsFile Troubled(std::u16string path, SettingsTrouble trouble, std::u16string message);
 
     std::u16string path_;
     IniDocument document_;
-    bool damaged_ = false;
+    SettingsTrouble trouble_ = SettingsTrouble::kNone;
+    std::u16string trouble_message_;
 };
-
-// What the user is told about a damaged settings file.
-std::u16string DamagedSettingsMessage(std::u16string_view path);
 
 }  // namespace sorvane

@@ -56,7 +56,9 @@ void TForm1::FormClose() {
 
 void TForm1::ReadParams() {
     const SettingsFile ini = SettingsFile::Load(SettingsPath());
-    if (ini.damaged()) dialogs_.Information(this, ToQString(DamagedSettingsMessage(ini.path())));
+    // An unreadable file gives the defaults silently, as a missing one does.
+    if (ini.trouble() == SettingsTrouble::kDamaged || ini.trouble() == SettingsTrouble::kUntrusted)
+        dialogs_.Information(this, ToQString(ini.trouble_message()));
     const WindowSettings stored = ReadWindowSettings(ini, CurrentSettings());
     // First, so that a stored folder that has gone does not lose it.
     clipboard_guard_.SetDelay(stored.clear_clipboard);

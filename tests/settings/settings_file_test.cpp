@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "cipher/builtin_chain.h"
+#include "fileio/atomic_write.h"
 #include "fileio/io_error.h"
 #include "settings/ini_document.h"
 #include "support/temp_dir.h"
@@ -120,12 +122,76 @@ TEST(SettingsFile, AFileTooLargeToBeSettingsIsDamagedAndNotHalfRead) {
     huge += "[" + std::string(kMaxSettingsFileSize, 's') + "]\n";
     WriteBytes(dir / "s.ini", huge);
     const SettingsFile file = SettingsFile::Load(dir.U16("s.ini"));
-    EXPECT_TRUE(file.damaged());
+    EXPECT_EQ(file.trouble(), SettingsTrouble::kDamaged);
     EXPECT_EQ(file.ReadInteger(u"FORM1", u"left", 5), 5);
-    EXPECT_NE(DamagedSettingsMessage(file.path()).find(u"s.ini"), std::u16string::npos);
+    EXPECT_NE(file.trouble_message().find(u"s.ini"), std::u16string::npos);
 
     WriteBytes(dir / "s.ini", "[FORM1]\nleft=77\n");
-    EXPECT_FALSE(SettingsFile::Load(dir.U16("s.ini")).damaged());
+    EXPECT_EQ(SettingsFile::Load(dir.U16("s.ini")).trouble(), SettingsTrouble::kNone);
+}
+
+// Another user who may write the settings could plant a master key of theirs, or read ours.
+TEST(SettingsFile, AFileOthersMayWriteIsNotReadAndTheSavedOneIsOwnerOnly) {
+    TempDir dir;
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t mode;
+        uid_t owner;
+        SettingsTrouble trouble;
+    } cases[] = {
+        {"group-writable", 0664, ::geteuid(), SettingsTrouble::kUntrusted},
+        {"world-writable", 0666, ::geteuid(), SettingsTrouble::kUntrusted},
+        {"readable-by-all", 0644, ::geteuid(), SettingsTrouble::kNone},
+        {"another-user", 0600, 4242, root ? SettingsTrouble::kUntrusted : SettingsTrouble::kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = dir / (std::string(c.name) + ".ini");
+        WriteBytes(path, "[FORM1]\nleft=77\n");
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        if (c.owner != ::geteuid() && ::chown(path.c_str(), c.owner, static_cast<gid_t>(-1)) != 0) continue;
+        SettingsFile file = SettingsFile::Load(path.u16string());
+        EXPECT_EQ(file.trouble(), c.trouble);
+        EXPECT_EQ(file.ReadInteger(u"FORM1", u"left", 5), c.trouble == SettingsTrouble::kNone ? 77 : 5);
+        if (c.trouble == SettingsTrouble::kUntrusted) {
+            EXPECT_NE(file.trouble_message().find(path.u16string()), std::u16string::npos);
+        }
+        file.WriteInteger(u"FORM1", u"left", 6);
+        if (c.owner != ::geteuid()) {
+            EXPECT_THROW(file.Save(), IoError);  // never into a file of theirs
+            EXPECT_EQ(ReadBytes(path), "[FORM1]\nleft=77\n");
+            continue;
+        }
+        file.Save();
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+}
+
+TEST(SettingsFile, AFileThatIsThereButCannotBeReadIsUnreadableNotMissing) {
+    TempDir dir;
+    WriteBytes(dir / "file", "");
+    const SettingsFile through_a_file = SettingsFile::Load(dir.U16("file/sorvane/sorvane.ini"));
+    EXPECT_EQ(through_a_file.trouble(), SettingsTrouble::kUnreadable);
+    EXPECT_NE(through_a_file.trouble_message().find(u"file/sorvane/sorvane.ini"), std::u16string::npos);
+    EXPECT_EQ(SettingsFile::Load(dir.U16("missing.ini")).trouble(), SettingsTrouble::kNone);
+}
+
+TEST(SettingsFile, NeverSavedIntoAFolderOthersMayWrite) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "shared");
+    ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
+    SettingsFile file = SettingsFile::Load(dir.U16("shared/sorvane.ini"));
+    file.WriteInteger(u"FORM1", u"left", 6);
+    try {
+        file.Save();
+        FAIL() << "saved";
+    } catch (const IoError& error) {
+        EXPECT_NE(std::string(error.what()).find(kFolderWritableByOthers), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "shared/sorvane.ini"));
 }
 
 TEST(IniDocument, ManyLinesUnderALongSectionNameTakeLinearMemory) {
