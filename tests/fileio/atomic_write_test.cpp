@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,6 +201,111 @@ TEST(AtomicWrite, AReplacedFileKeepsItsModeAndExtendedAttributes) {
     EXPECT_EQ(::getxattr((dir / "k.key").c_str(), "user.sorvane-test", back, sizeof back),
               static_cast<ssize_t>(sizeof label));
     EXPECT_STREQ(back, label);
+}
+
+// Others never read a key written over a file of ours that gave them rights, nor the group where
+// the group is lost.
+TEST(AtomicWrite, AReplacedFileLosesOthersPermissions) {
+    TempDir dir;
+    const struct {
+        mode_t before;
+        mode_t after;
+        bool several_links;
+    } cases[] = {{0666, 0660, false}, {0644, 0640, false}, {0604, 0600, false}, {0666, 0660, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        fs::remove(dir / "backup.key");
+        WriteBytes(dir / "k.key", "old\r\n");
+        ASSERT_EQ(::chmod((dir / "k.key").c_str(), c.before), 0);
+        if (c.several_links) fs::create_hard_link(dir / "k.key", dir / "backup.key");
+        AtomicWriteFile(dir.U16("k.key"), "new\r\n");
+        struct stat info {};
+        ASSERT_EQ(::stat((dir / "k.key").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.after);
+        EXPECT_EQ(ReadBytes(dir / "k.key"), "new\r\n");
+    }
+}
+
+// Runs the step in a child process as another user with the given groups; its exit code.
+int RunAs(uid_t uid, gid_t gid, std::vector<gid_t> groups, const std::function<int()>& step) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(99);
+        ::_exit(step());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// 0 written, 1 refused for the owner, 2 any other error.
+int WriteAndSay(const std::u16string& path) {
+    try {
+        AtomicWriteFile(path, "victim's key\r\n");
+        return 0;
+    } catch (const IoError& error) {
+        return std::string(error.what()).find(kOwnedByAnotherUser) != std::string::npos ? 1 : 2;
+    }
+}
+
+constexpr uid_t kAttacker = 4242;
+constexpr uid_t kUser = 4243;
+constexpr gid_t kUserGroup = 4243;
+constexpr gid_t kTeam = 4244;
+
+// A shared folder where anyone may create files: another user plants the key file first.
+class SharedFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as two users";
+        ASSERT_EQ(::chmod(dir_.path().c_str(), 0755), 0);
+        fs::create_directory(shared_);
+        ASSERT_EQ(::chmod(shared_.c_str(), 01777), 0);
+    }
+    TempDir dir_;
+    fs::path shared_ = dir_ / "shared";
+};
+
+TEST_F(SharedFolder, AKeyIsNeverWrittenIntoAFileAnotherUserPlanted) {
+    for (const bool keeps_a_link : {false, true}) {
+        SCOPED_TRACE(keeps_a_link ? "with a second link" : "one link");
+        fs::remove(shared_ / "mail.key");
+        fs::remove(shared_ / "kept");
+        WriteBytes(shared_ / "mail.key", "planted\r\n");
+        ASSERT_EQ(::chown((shared_ / "mail.key").c_str(), kAttacker, kAttacker), 0);
+        ASSERT_EQ(::chmod((shared_ / "mail.key").c_str(), 0666), 0);
+        if (keeps_a_link) fs::create_hard_link(shared_ / "mail.key", shared_ / "kept");
+        const std::u16string target = (shared_ / "mail.key").u16string();
+        EXPECT_EQ(RunAs(kUser, kUserGroup, {kUserGroup}, [&] { return WriteAndSay(target); }), 1);
+        EXPECT_EQ(WriteAndSay(target), 1) << "root would give the attacker's file the key as well";
+        EXPECT_EQ(ReadBytes(shared_ / "mail.key"), "planted\r\n");
+    }
+}
+
+// root:team 0660, stored by a member of team in a folder without the set-group-ID bit: the owner
+// cannot be kept, the group can, and the colleagues keep the key.
+TEST_F(SharedFolder, AGroupSharedFileKeepsItsGroupWhenTheOwnerCannotBeKept) {
+    const fs::path team = dir_ / "team";
+    fs::create_directory(team);
+    ASSERT_EQ(::chmod(team.c_str(), 0777), 0);
+    WriteBytes(team / "team.key", "old\r\n");
+    ASSERT_EQ(::chown((team / "team.key").c_str(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod((team / "team.key").c_str(), 0660), 0);
+    const std::u16string target = (team / "team.key").u16string();
+    ASSERT_EQ(RunAs(kUser, kUserGroup, {kUserGroup, kTeam}, [&] { return WriteAndSay(target); }), 0);
+    struct stat info {};
+    ASSERT_EQ(::stat((team / "team.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, kTeam);
+    EXPECT_EQ(info.st_mode & 07777, 0660u);
+    EXPECT_EQ(ReadBytes(team / "team.key"), "victim's key\r\n");
+
+    // Not one of the group: the group goes, and its permissions with it.
+    ASSERT_EQ(::chown((team / "team.key").c_str(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod((team / "team.key").c_str(), 0666), 0);
+    ASSERT_EQ(RunAs(kUser, kUserGroup, {kUserGroup}, [&] { return WriteAndSay(target); }), 0);
+    ASSERT_EQ(::stat((team / "team.key").c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, kUserGroup);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
 }  // namespace
