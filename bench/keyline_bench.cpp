@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ReadKeyLine on large files: a 100 MB file without a line break (time and peak memory against the
-// line's UTF-16 size) and a 1 GB file whose first line is 20 characters (only the first block is read).
+// ReadKeyLine on large files: a file without a line break as long as a first line may be (time and
+// peak memory against the line's UTF-16 size) and a 1 GB file whose first line is 20 characters (only the first block is read).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -47,8 +47,8 @@ std::string MakeFile(const std::string& name, const std::string& first_line, std
     return path;
 }
 
-void BM_ReadKeyLine_100MB_NoLineBreak(benchmark::State& state) {
-    constexpr std::size_t kSize = 100 * 1000 * 1000;
+void BM_ReadKeyLine_LongestLine_NoLineBreak(benchmark::State& state) {
+    constexpr std::size_t kSize = sorvane::kMaxKeyLineBytes;
     const std::u16string path = sorvane::Utf8ToUtf16(MakeFile("no-break.key", "", kSize, false));
     const long before = PeakResidentKiB();
     for (auto _ : state) {
@@ -62,7 +62,7 @@ void BM_ReadKeyLine_100MB_NoLineBreak(benchmark::State& state) {
     state.counters["head_n1_ms"] =
         sorvane::bench::MedianSecondsOf("head -n1 '" + sorvane::Utf16ToUtf8(path) + "' > /dev/null") * 1e3;
 }
-BENCHMARK(BM_ReadKeyLine_100MB_NoLineBreak)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReadKeyLine_LongestLine_NoLineBreak)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReadKeyLine_1GB_ShortFirstLine(benchmark::State& state) {
     const std::u16string path =

@@ -39,8 +39,8 @@ def main():
                             f"{b['items_per_second'] / 1e6:.1f} M characters/s", "none (our own cipher)", ""))
 
     keyline = run_benchmark(os.path.join(bench, "keyline_bench"))
-    b = keyline["BM_ReadKeyLine_100MB_NoLineBreak/iterations:5"]
-    rows.append(("`ReadKeyLine`, 100 MB file without a line break",
+    b = keyline["BM_ReadKeyLine_LongestLine_NoLineBreak/iterations:5"]
+    rows.append(("`ReadKeyLine`, 16 MiB file without a line break (the longest first line)",
                  f"{b['real_time']:.0f} ms, peak memory {b['peak_vs_line']:.2f} times the line's UTF-16 size",
                  f"`head -n1`: {b['head_n1_ms']:.0f} ms", f"{b['real_time'] / b['head_n1_ms']:.2f}"))
     b = keyline["BM_ReadKeyLine_1GB_ShortFirstLine"]

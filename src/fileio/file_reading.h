@@ -15,7 +15,11 @@ struct FileOwnership {
     bool writable_by_others = false;     // its group or others may write it
 };
 
-// Reads a regular file block by block (symbolic links followed). consume gets each block and the
+// The reason given for a file that another program keeps locked for writing.
+inline constexpr std::string_view kBusy = "файл занят другой программой";
+
+// Reads a regular file block by block (symbolic links followed), never while one of our writers
+// updates it in place. consume gets each block and the
 // file's size as the system reports it, and returns false to stop early. accept, when given, sees
 // who owns the file that was opened, before anything is read, and returns false to read nothing.
 // Throws IoError naming the file when it cannot be opened or read, or is not a regular file.

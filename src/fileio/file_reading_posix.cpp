@@ -2,6 +2,7 @@
 #include "fileio/file_reading.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,18 @@ namespace sorvane {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
+constexpr int kLockWaitMilliseconds = 5000;
+
+// A writer that updates a file in place holds it locked while it does (atomic_write): wait for it,
+// so that no line is read half old, half new. Bounded, so that a lock another program keeps for
+// ever cannot hang us.
+void WaitForWriters(int fd, const std::filesystem::path& path) {
+    for (int waited = 0; ::flock(fd, LOCK_SH | LOCK_NB) != 0; ++waited) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks here (some network file systems)
+        if (waited == kLockWaitMilliseconds) throw IoErrorWithReason(IoAction::kReadFile, path, kBusy);
+        ::usleep(1000);
+    }
+}
 
 }  // namespace
 
@@ -28,6 +41,7 @@ void ReadFileInBlocks(const std::filesystem::path& path,
     if (::fstat(file.get(), &info) != 0) throw IoErrorFromErrno(IoAction::kReadFile, path, errno);
     if (S_ISDIR(info.st_mode)) throw IoErrorFromErrno(IoAction::kReadFile, path, EISDIR);
     if (!S_ISREG(info.st_mode)) throw IoErrorWithReason(IoAction::kReadFile, path, kNotARegularFile);
+    WaitForWriters(file.get(), path);
     if (accept) {
         const FileOwnership ownership{info.st_uid != ::geteuid() && info.st_uid != 0, (info.st_mode & 022) != 0};
         if (!accept(ownership)) return;

@@ -6,11 +6,14 @@
 
 #include "fileio/atomic_write.h"
 #include "fileio/file_reading.h"
+#include "fileio/io_error.h"
 #include "fileio/memory_advice.h"
 #include "text/windows1251.h"
 
 namespace sorvane {
 namespace {
+
+constexpr std::string_view kLineTooLong = "первая строка длиннее 16 МиБ, это не файл ключа";
 
 // Where the line ends in a block: the first CR, LF or 0x1A (memchr is vectorised; a byte loop is not).
 std::size_t LineEnd(std::string_view block) {
@@ -29,8 +32,10 @@ std::u16string ReadKeyLine(const std::filesystem::path& path) {
     std::u16string decoded;
     ReadFileInBlocks(path, [&](std::string_view block, std::uint64_t file_size) {
         const std::size_t end = LineEnd(block);
+        if (line.size() + end > kMaxKeyLineBytes) throw IoErrorWithReason(IoAction::kReadFile, path, kLineTooLong);
         if (end == block.size() && line.capacity() < file_size) {
-            line.reserve(static_cast<std::size_t>(file_size));  // a long line: grow once, not by doubling
+            // A long line: grow once, not by doubling, and never past what may be kept.
+            line.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(file_size, kMaxKeyLineBytes)));
             AdviseSequentialFill(line.data(), line.capacity() * sizeof(char16_t));
         }
         decoded.resize(end);

@@ -13,7 +13,8 @@ namespace sorvane {
 inline constexpr std::size_t kMaxKeyLineBytes = 16 * 1024 * 1024;
 
 // The first line of a key file, from Windows-1251: up to the first CR or LF or the byte 0x1A that
-// ends the file. Reads only as far as the line goes. Throws IoError naming the file.
+// ends the file. Reads only as far as the line goes, and no further than kMaxKeyLineBytes: a longer
+// line is refused. Throws IoError naming the file.
 std::u16string ReadKeyLine(const std::filesystem::path& path);
 
 // Replaces the file's content, atomically, with the text in Windows-1251 and CR LF.

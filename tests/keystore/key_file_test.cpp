@@ -5,7 +5,9 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <clocale>
+#include <thread>
 #include <string>
 
 #include "fileio/io_error.h"
@@ -46,14 +48,32 @@ TEST(ReadKeyLine, TakesTheFirstLine) {
 
 TEST(ReadKeyLine, ReadsALongLineWhole) {
     TempDir dir;
-    std::string content(50 * 1000 * 1000, 'x');
+    std::string content(kMaxKeyLineBytes, 'x');
     content[0] = '\xC0';
     content += "\r\ntail";
     WriteBytes(dir / "long.key", content);
     const std::u16string line = ReadKeyLine(dir.U16("long.key"));
-    ASSERT_EQ(line.size(), 50u * 1000 * 1000);
+    ASSERT_EQ(line.size(), kMaxKeyLineBytes);
     EXPECT_EQ(line.front(), u'А');
     EXPECT_EQ(line.back(), u'x');
+}
+
+// A key file holds one key: a first line past the limit is a wrong or hostile file, refused before
+// it fills the memory (a 2 GB file without a line break ended in std::bad_alloc).
+TEST(ReadKeyLine, AFirstLineLongerThanAKeyFileHoldsIsRefused) {
+    TempDir dir;
+    WriteBytes(dir / "over.key", std::string(kMaxKeyLineBytes + 1, 'x') + "\r\n");
+    WriteBytes(dir / "huge.key", "");
+    std::filesystem::resize_file(dir / "huge.key", std::uintmax_t{2} << 30);  // sparse: zero bytes, no break
+    for (const char* name : {"over.key", "huge.key"}) {
+        try {
+            ReadKeyLine(dir.U16(name));
+            ADD_FAILURE() << name << ": read";
+        } catch (const IoError& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("длиннее 16 МиБ"), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(ReadKeyLine, ErrorsNameTheFile) {
@@ -143,6 +163,28 @@ TEST(WriteKeyLine, RefusesAReadOnlyFileAndUpdatesInPlaceInAFolderWithoutWriteAcc
     EXPECT_EQ(ReadBytes(dir / "locked" / "k.key"), "new\r\n");
     EXPECT_THROW(WriteKeyLine(dir.U16("locked/other.key"), u"new"), IoError);  // a new file cannot be made
     EXPECT_FALSE(std::filesystem::exists(dir / "locked" / "other.key"));
+}
+
+// A file of several hard links is updated in place; a reader of ours must still never see a line
+// half old, half new.
+TEST(KeyLine, AReaderNeverSeesACutLineWhileAFileOfSeveralLinksIsRewritten) {
+    TempDir dir;
+    const std::u16string short_key = u"short";
+    const std::u16string long_key(20000, u'L');
+    WriteKeyLine(dir.U16("k.key"), short_key);
+    std::filesystem::create_hard_link(dir / "k.key", dir / "backup.key");
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int i = 0; i < 3000; ++i) WriteKeyLine(dir.U16("k.key"), i % 2 == 0 ? long_key : short_key);
+        done = true;
+    });
+    int cut = 0;
+    while (!done) {
+        const std::u16string line = ReadKeyLine(dir.U16("backup.key"));
+        if (line != short_key && line != long_key) ++cut;
+    }
+    writer.join();
+    EXPECT_EQ(cut, 0);
 }
 
 TEST(KeyLine, RoundTripsLinesOfEveryByte) {
