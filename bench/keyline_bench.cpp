@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ReadKeyLine on large files: a file without a line break as long as a first line may be (time and
-// peak memory against the line's UTF-16 size) and a 1 GB file whose first line is 20 characters (only the first block is read).
+// peak memory against the line's UTF-16 size) and a 1 GB file whose first line is 20 characters (only the first block
+// is read).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

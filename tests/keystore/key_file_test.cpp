@@ -7,8 +7,8 @@
 
 #include <atomic>
 #include <clocale>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "fileio/io_error.h"
 #include "support/temp_dir.h"
