@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 
 #include "cli/cli_failure.h"
 #include "text/unicode.h"
@@ -17,9 +18,11 @@ namespace {
 
 constexpr int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
 
-// What a signal handler needs to give the terminal its echo back.
+// What a signal handler needs to give the terminal its echo back, and to take it again.
 volatile sig_atomic_t g_terminal_fd = -1;
 termios g_saved_settings;
+termios g_quiet_settings;
+std::string_view g_prompt;
 
 void RestoreAndReraise(int signal_number) {
     if (g_terminal_fd >= 0) ::tcsetattr(g_terminal_fd, TCSAFLUSH, &g_saved_settings);
@@ -27,18 +30,40 @@ void RestoreAndReraise(int signal_number) {
     ::raise(signal_number);
 }
 
+// Ctrl+Z: the shell gets its echo back while we are stopped; once resumed (fg), echo goes off again
+// before anything more is typed, and the prompt says so.
+void StopWithEchoBack(int signal_number) {
+    const int saved_errno = errno;
+    const int fd = g_terminal_fd;
+    ::tcsetattr(fd, TCSAFLUSH, &g_saved_settings);
+    std::signal(signal_number, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, signal_number);
+    ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    ::raise(signal_number);  // stops here until resumed
+    std::signal(signal_number, StopWithEchoBack);
+    ::tcsetattr(fd, TCSAFLUSH, &g_quiet_settings);  // what was typed before the stop is dropped
+    [[maybe_unused]] const ssize_t newline = ::write(fd, "\n", 1);
+    [[maybe_unused]] const ssize_t prompt = ::write(fd, g_prompt.data(), g_prompt.size());
+    errno = saved_errno;
+}
+
 // Echo off while it lives; the previous settings and signal handlers come back after.
 class EchoOff {
 public:
-    explicit EchoOff(int fd) : fd_(fd) {
+    EchoOff(int fd, std::string_view prompt) : fd_(fd) {
         if (::tcgetattr(fd, &g_saved_settings) != 0) return;
-        termios quiet = g_saved_settings;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        quiet.c_lflag |= ECHONL;  // the user still sees the line end
+        g_quiet_settings = g_saved_settings;
+        g_quiet_settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        g_quiet_settings.c_lflag |= ECHONL;  // the user still sees the line end
+        g_prompt = prompt;
         g_terminal_fd = fd;
-        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
-            previous_[i] = std::signal(kRestoringSignals[i], RestoreAndReraise);
-        active_ = ::tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
+        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) {
+            const int signal_number = kRestoringSignals[i];
+            previous_[i] = std::signal(signal_number, signal_number == SIGTSTP ? StopWithEchoBack : RestoreAndReraise);
+        }
+        active_ = ::tcsetattr(fd, TCSAFLUSH, &g_quiet_settings) == 0;
     }
     ~EchoOff() {
         if (g_terminal_fd < 0) return;
@@ -80,7 +105,7 @@ std::string ReadHiddenLine(std::u16string_view prompt) {
     if (::write(terminal.fd(), shown.data(), shown.size()) < 0) {
         // The prompt is a courtesy; reading still works.
     }
-    const EchoOff quiet(terminal.fd());
+    const EchoOff quiet(terminal.fd(), shown);
     std::string line;
     for (;;) {
         char byte;

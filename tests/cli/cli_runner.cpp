@@ -119,7 +119,10 @@ struct Exchange {
             if (terminal >= 0 && prompts > prompts_answered && next_line < typed.size()) {
                 if (prompts_answered == 0 && at_first_prompt) at_first_prompt();
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));  // echo is switched off after the prompt
-                const std::string line = typed[next_line++] + "\n";
+                // A control character (Ctrl+Z) is a key of its own, not a line.
+                const std::string& entry = typed[next_line++];
+                const bool control = entry.size() == 1 && static_cast<unsigned char>(entry[0]) < 0x20;
+                const std::string line = control ? entry : entry + "\n";
                 if (::write(terminal, line.data(), line.size()) < 0) ADD_FAILURE() << "cannot type";
                 prompts_answered = prompts;
             }

@@ -80,6 +80,17 @@ TEST_F(ShowTest, masterPrompt_decodesUnderTheTypedKeyWithoutEcho) {
     EXPECT_EQ(shown.find("тайна"), std::string::npos) << "echoed: " << shown;
 }
 
+// Ctrl+Z gives the shell its echo back; after fg, echo must be off again before the key is typed.
+TEST_F(ShowTest, masterPrompt_stoppedAndResumed_promptsAgainWithoutEcho) {
+    StoreEncoded("a.key", u"Ключ", u"тайна");
+    std::string shown;
+    const CliResult result = RunOnTerminal({"show", "a.key", "--master-prompt"}, {"\x1a", "тайна"}, &shown);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out, "Ключ\n");
+    EXPECT_NE(shown.find("Мастер-ключ: \r\nМастер-ключ: "), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("тайна"), std::string::npos) << "echoed: " << shown;
+}
+
 TEST_F(ShowTest, emptyMasterKeyFromFile_isRefused) {
     SaveMasterKeyFile(U16("empty.key"), u"");
     WriteBytes(dir_ / "a.key", "abc\r\n");
