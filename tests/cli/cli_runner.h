@@ -42,8 +42,9 @@ protected:
     }
 
     // Runs with a terminal (a pseudo-terminal) as the controlling one: waits for each prompt and types
-    // its line (a lone control character, such as Ctrl+Z, without a line break). terminal_output gets everything the terminal showed. limits, when given, receives
-    // /proc/PID/limits as read while the program waits at its first prompt.
+    // its line (a lone control character, such as Ctrl+Z, without a line break). terminal_output gets
+    // everything the terminal showed. limits, when given, receives /proc/PID/limits as read while the
+    // program waits at its first prompt.
     CliResult RunOnTerminal(std::vector<std::string> arguments, const std::vector<std::string>& typed,
                             std::string* terminal_output = nullptr, std::string* limits = nullptr,
                             std::string input = "");
