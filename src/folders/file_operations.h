@@ -25,7 +25,10 @@ bool FolderExists(const std::filesystem::path& path);
 [[nodiscard]] std::error_code RenameDir(const std::filesystem::path& DirFrom, const std::filesystem::path& DirTo);
 
 // Deletes a folder with everything in it, depth first, as far as the system allows, silently.
-// Symbolic links inside are removed as entries: what they point to is never touched.
+// Symbolic links inside are removed as entries: what they point to is never touched. The path is
+// followed once from the top, never through a link, and everything after acts on the folders so
+// found: a folder above that is a link (another user may have swapped one in since the folder was
+// listed) deletes nothing.
 void RemoveAll(const std::filesystem::path& path);
 
 // Deletes one file.

@@ -9,8 +9,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
+
+#include "fileio/file_descriptor.h"
 
 namespace sorvane {
 namespace {
@@ -49,6 +53,29 @@ void RemoveTree(int parent_fd, const char* name) {
     }
     ::closedir(folder);
     ::unlinkat(parent_fd, name, AT_REMOVEDIR);
+}
+
+// Opens the folder that holds the path's last component, from the top down, never through a
+// symbolic link: a folder on the way that another user swapped for a link since it was listed ends
+// the walk. name receives the last component. Invalid when the walk fails.
+FileDescriptor OpenParentWithoutLinks(const std::string& path, std::string& name) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start && path.compare(start, end - start, ".") != 0) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    if (parts.empty()) return FileDescriptor();
+    name = parts.back();
+    parts.pop_back();
+    int folder = ::open(path.starts_with('/') ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const std::string& part : parts) {
+        if (folder < 0) break;
+        const int next = ::openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+    }
+    return FileDescriptor(folder);
 }
 
 }  // namespace
@@ -90,15 +117,15 @@ std::error_code RenameDir(const std::filesystem::path& DirFrom, const std::files
 }
 
 void RemoveAll(const std::filesystem::path& path) {
-    std::string native = path.native();
-    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    std::string name;
+    const FileDescriptor parent = OpenParentWithoutLinks(path.native(), name);
     struct stat info {};
-    if (::lstat(native.c_str(), &info) != 0) return;
+    if (!parent.valid() || ::fstatat(parent.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
     if (!S_ISDIR(info.st_mode)) {
-        ::unlink(native.c_str());  // a link to a folder: the link goes, its target stays
+        ::unlinkat(parent.get(), name.c_str(), 0);  // a link to a folder: the link goes, its target stays
         return;
     }
-    RemoveTree(AT_FDCWD, native.c_str());
+    RemoveTree(parent.get(), name.c_str());
 }
 
 std::error_code DeleteFile(const std::filesystem::path& path) {

@@ -70,6 +70,28 @@ TEST(FileOperations, RemoveAllDeletesDepthFirstAndNeverFollowsLinks) {
     EXPECT_EQ(ReadBytes(dir / "outside" / "precious.key"), "keep");
 }
 
+// Another user who may write a folder above the one listed swaps that folder for a link to the
+// victim's files between the listing and the delete.
+TEST(FileOperations, RemoveAllNeverFollowsALinkPutInPlaceOfAFolderAbove) {
+    TempDir dir;
+    fs::create_directories(dir / "shared" / "team" / "old");
+    fs::create_directories(dir / "victim" / "old");
+    WriteBytes(dir / "victim" / "old" / "precious.key", "keep");
+    fs::rename(dir / "shared" / "team", dir / "shared" / "team-moved");
+    fs::create_directory_symlink(dir / "victim", dir / "shared" / "team");
+
+    RemoveAll(dir.U16("shared/team/old"));
+
+    EXPECT_EQ(ReadBytes(dir / "victim" / "old" / "precious.key"), "keep");
+    EXPECT_TRUE(fs::is_symlink(dir / "shared" / "team"));
+
+    // The link itself, when it is the folder named, goes alone.
+    fs::create_directory_symlink(dir / "victim", dir / "shared" / "link");
+    RemoveAll(dir.U16("shared/link/"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "shared" / "link")));
+    EXPECT_EQ(ReadBytes(dir / "victim" / "old" / "precious.key"), "keep");
+}
+
 TEST(FileOperations, CreateAndDeleteReportTheirOutcome) {
     TempDir dir;
     EXPECT_FALSE(CreateFolder(dir.U16("new")));
