@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "ui/clipboard.h"
+#include "ui/fonts.h"
+#include "ui/secret_field_accessibility.h"
 
 namespace sorvane {
 namespace {
@@ -44,6 +46,21 @@ private:
 };
 
 }  // namespace
+
+SecretLineEdit::SecretLineEdit(QWidget* parent) : QLineEdit(parent) { InstallSecretFieldAccessibility(); }
+
+SecretLineEdit::SecretLineEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+    InstallSecretFieldAccessibility();
+}
+
+void SecretLineEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange) return;
+    const bool masked = font().families().value(0) == kMaskFace;
+    if (masked == masked_) return;
+    masked_ = masked;
+    SecretFieldMaskingChanged(this);
+}
 
 void SecretLineEdit::keyPressEvent(QKeyEvent* event) {
     // The key sequences with which Qt's edit box copies; all else goes to it unchanged.

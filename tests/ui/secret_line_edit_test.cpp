@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key boxes and the master field: copies and cuts go on the clipboard marked as secrets, the
 // primary selection never gets their text, and the text and its drawing stay as they are.
+#include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -11,6 +13,7 @@
 
 #include <memory>
 
+#include "ui/mouse_up_check_box.h"
 #include "ui/window_fixture.h"
 
 using sorvane::TForm1;
@@ -161,6 +164,38 @@ private slots:
         edit->selectAll();
         QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(8, edit->height() / 2));
         QCOMPARE(Clipboard()->text(QClipboard::Selection).isEmpty(), secret);
+    }
+
+    // A screen reader would read a masked key aloud, and any program of the session on the
+    // accessibility bus could read it: masked, a box is a password field with no text; shown, it is
+    // an ordinary edit box.
+    void aMaskedBoxGivesAssistiveTechnologyNoText() {
+        TForm1& window = fixture_->window();
+        const auto check = [](QLineEdit* box, bool masked) {
+            box->setText(kKey);
+            QTest::keyClicks(box, QStringLiteral("zk"));
+            const QString typed = kKey + QStringLiteral("zk");
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(face != nullptr);
+            QCOMPARE(face->role(), QAccessible::EditableText);
+            QCOMPARE(face->state().passwordEdit, masked);
+            QCOMPARE(face->text(QAccessible::Value).contains(kKey), !masked);
+            QAccessibleTextInterface* text = face->textInterface();
+            QCOMPARE(text != nullptr && text->text(0, text->characterCount()) == typed, !masked);
+        };
+        window.RadioButton1Click();
+        check(window.Edit1, true);
+        check(window.Edit2, true);
+        window.RadioButton2Click();
+        check(window.Edit1, false);
+        check(window.Edit2, false);
+        window.RadioButton1Click();
+        check(window.Edit1, true);
+        for (const bool masked : {true, false}) {
+            window.CheckBox1->setChecked(masked);
+            window.CheckBox1MouseUp();
+            check(window.Edit4, masked);
+        }
     }
 };
 

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/secret_field_accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+#include "ui/secret_line_edit.h"
+
+namespace sorvane {
+namespace {
+
+// A masked secret box: an editable password field, named by its label, with no value and no text
+// interface (Qt's password echo mode is presented the same way, but Qt's masking is a password
+// character, which this window does not use).
+class MaskedSecretField final : public QAccessibleWidget {
+public:
+    explicit MaskedSecretField(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.passwordEdit = true;
+        state.editable = !static_cast<QLineEdit*>(widget())->isReadOnly();
+        state.readOnly = !state.editable;
+        state.focusable = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return {};
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* MaskedSecretFieldFactory(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String(SecretLineEdit::staticMetaObject.className())) return nullptr;
+    auto* box = static_cast<SecretLineEdit*>(object);
+    return box->masked() ? new MaskedSecretField(box) : nullptr;
+}
+
+QAccessible::UpdateHandler g_next_handler = nullptr;
+
+bool CarriesText(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated ||
+           type == QAccessible::ValueChanged;
+}
+
+void DropMaskedText(QAccessibleEvent* event) {
+    const auto* box = qobject_cast<const SecretLineEdit*>(event->object());
+    if (box != nullptr && box->masked() && CarriesText(event->type())) return;
+    if (g_next_handler != nullptr) return g_next_handler(event);
+    // Qt's own way to the bus: the same call without a handler in place.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(DropMaskedText);
+}
+
+}  // namespace
+
+void InstallSecretFieldAccessibility() {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(MaskedSecretFieldFactory);
+        return true;
+    }();
+    static_cast<void>(factory_installed);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(DropMaskedText);
+    if (previous != DropMaskedText) g_next_handler = previous;
+}
+
+void SecretFieldMaskingChanged(QWidget* box) {
+    QAccessibleInterface* former = QAccessible::queryAccessibleInterface(box);
+    if (former == nullptr) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(former));
+    QAccessible::State changed;
+    changed.passwordEdit = true;
+    QAccessibleStateChangeEvent event(box, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace sorvane
