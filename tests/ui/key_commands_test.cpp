@@ -218,6 +218,28 @@ private slots:
         QCOMPARE(Clipboard(), QStringLiteral("before"));
     }
 
+    // A master key file on a drive that is not plugged in: storing under the path's text would give
+    // keys that decode to garbage once the drive is back.
+    void anAbsoluteMasterPathOfNoFileIsRefused() {
+        WindowFixture fixture;
+        TForm1& window = StartInKeysFolder(fixture);
+        const QString missing = QStringLiteral("/media/stick/master.key");
+        const QString refusal = QStringLiteral("Файл мастер-ключа \"/media/stick/master.key\" не найден");
+        window.Edit4->setText(missing);
+        SelectFile(window, QStringLiteral("a.key"));
+        SetKeys(window, QStringLiteral("k"), QStringLiteral("k"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseClick(window.Button2, Qt::LeftButton);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        window.Edit3->setText(QStringLiteral("new.key"));
+        QTest::mouseClick(window.Button6, Qt::LeftButton);
+        QCOMPARE(fixture.dialogs().informations, (QStringList{refusal, refusal, refusal}));
+        QCOMPARE(ReadFile(fixture.DataPath(QStringLiteral("keys/a.key"))), QByteArray("old\r\n"));
+        QVERIFY(!QFile::exists(fixture.DataPath(QStringLiteral("keys/new.key"))));
+        QCOMPARE(window.Edit1->text(), QStringLiteral("k"));
+        QCOMPARE(Clipboard(), QStringLiteral("before"));
+    }
+
     void anUnreadableMasterKeyFileEndsTheCommandBeforeAnythingChanges() {
         WindowFixture fixture;
         TForm1& window = StartInKeysFolder(fixture);

@@ -228,6 +228,27 @@ private slots:
         QCOMPARE(window.Edit4->text(), QStringLiteral("ключ"));
     }
 
+    // Another user who may write the settings could make the window store keys under their master
+    // key, or read the one it remembers.
+    void aSettingsFileOthersMayWriteIsToldAndNotReadAndIsSavedOwnerOnly() {
+        WindowFixture fixture;
+        fixture.WriteSettings("[FORM1]\nleft=50\nRemember=1\nPassword=" +
+                              ToQString(sorvane::Passway(u"attacker")).toUtf8() + "\n");
+        const QString ini = fixture.ProgramPath(QStringLiteral("sorvane.ini"));
+        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                       QFileDevice::WriteOther);
+        TForm1& window = fixture.Start();
+        QCOMPARE(window.pos(), QPoint(0, 0));
+        QCOMPARE(window.Edit4->text(), QString());
+        QCOMPARE(fixture.dialogs().informations.size(), 1);
+        QVERIFY(fixture.dialogs().informations.front().contains(ini));
+        window.CheckBox2->setChecked(true);
+        window.Edit4->setText(QStringLiteral("мой мастер"));
+        fixture.Close();
+        QVERIFY(fixture.dialogs().errors.isEmpty());
+        QCOMPARE(QFileInfo(ini).permissions() & 0x0077, 0);
+    }
+
     void aSettingsFileTooLargeIsToldAndGivesTheDefaults() {
         WindowFixture fixture;
         fixture.WriteSettings("[FORM1]\nleft=50\n" + QByteArray(2 * 1024 * 1024, 'x'));
