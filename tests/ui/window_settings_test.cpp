@@ -232,11 +232,11 @@ private slots:
     // key, or read the one it remembers.
     void aSettingsFileOthersMayWriteIsToldAndNotReadAndIsSavedOwnerOnly() {
         WindowFixture fixture;
-        fixture.WriteSettings("[FORM1]\nleft=50\nRemember=1\nPassword=" +
-                              ToQString(sorvane::Passway(u"attacker")).toUtf8() + "\n");
+        fixture.WriteSettings(
+            "[FORM1]\nleft=50\nRemember=1\nPassword=" + ToQString(sorvane::Passway(u"attacker")).toUtf8() + "\n");
         const QString ini = fixture.ProgramPath(QStringLiteral("sorvane.ini"));
-        QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
-                                       QFileDevice::WriteOther);
+        QFile::setPermissions(
+            ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther);
         TForm1& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.Edit4->text(), QString());
