@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The secret boxes as a screen reader sees them: from outside, through the AT-SPI bus.
+
+Usage: atspi_secret_fields_test.py PROGRAM   (under an X server and dbus-run-session; needs
+python3-pyatspi, at-spi2-core and xdotool)
+The program runs from a temporary copy with settings that mask the master field and hold a
+remembered one. Checks: the key boxes and the master field are password fields that give no text;
+typing into a masked key box announces nothing on the bus; once shown, the key box is an ordinary
+text field whose text and typing are announced, as for any edit box.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 30.0
+
+
+def fail(message):
+    raise SystemExit(f"atspi_secret_fields_test: {message}")
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        yield from nodes(node.getChildAtIndex(i))
+
+
+def find_application(process):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        if process.poll() is not None:
+            fail(f"the program ended (exit status {process.returncode})")
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            application = desktop.getChildAtIndex(i)
+            if application is not None and application.name == "sorvane" and application.childCount:
+                return application
+        time.sleep(0.1)
+    fail("the program never appeared on the accessibility bus")
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def pump(milliseconds):
+    GLib.timeout_add(milliseconds, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+
+
+def type_into(box, text):
+    """Clicks the box (the pointer gives the keyboard focus on a bare X server) and types."""
+    extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(extents.x + 5), str(extents.y + extents.height // 2), "click", "1"],
+                   check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "type", text], check=True)
+    pump(800)
+
+
+def main():
+    program = sys.argv[1]
+    folder = tempfile.mkdtemp()
+    process = None
+    try:
+        for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
+            source = os.path.join(os.path.dirname(program), name)
+            if os.path.exists(source):
+                shutil.copy2(source, folder)
+        settings = os.path.join(folder, "sorvane.ini")
+        with open(settings, "w", encoding="utf-8") as ini:
+            ini.write("[FORM1]\nHidePass1=1\nRemember=1\nPassword=abc\n")
+        os.chmod(settings, 0o600)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=folder)
+        process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=folder, env=environment)
+        application = find_application(process)
+
+        masked = [n for n in nodes(application) if n.getRoleName() == "password text"]
+        if len(masked) != 3:
+            fail(f"{len(masked)} password fields, not 3 (the two key boxes and the master field)")
+        for box in masked:
+            if text_of(box) is not None or "123" in box.name:
+                fail(f"a masked box gives its text: {text_of(box)!r}, name {box.name!r}")
+
+        announced = []
+        pyatspi.Registry.registerEventListener(lambda event: announced.append(str(event.any_data)),
+                                               "object:text-changed")
+        type_into(masked[0], "zk")
+        if announced:
+            fail(f"typing into a masked box was announced: {announced}")
+
+        shown_button = [n for n in nodes(application) if n.getRoleName() == "radio button" and n.name == "Показать пароль"]
+        shown_button[0].queryAction().doAction(0)
+        time.sleep(0.5)
+        key_boxes = [n for n in nodes(application) if n.getRoleName() == "text" and (text_of(n) or "").endswith("123")]
+        if [text_of(n) for n in key_boxes] != ["zk123", "123"]:
+            fail(f"the shown key boxes give {[text_of(n) for n in key_boxes]}, not the typed text and the other key")
+        type_into(key_boxes[1], "q")
+        if "q" not in announced:
+            fail(f"typing into a shown box was not announced (the listener heard {announced})")
+        print("atspi_secret_fields_test: masked boxes are password fields without text; shown ones are edit boxes")
+    finally:
+        if process is not None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
