@@ -14,8 +14,10 @@ namespace sorvane {
 void OpenMissingStandardDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        // open gives the lowest free number, which is this one.
-        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        // open gives the lowest free number, which is this one. Opened the wrong way round, so that
+        // using the stream still fails as it would have closed: nothing printed into the void
+        // counts as done.
+        const int opened = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
         if (opened != fd) std::_Exit(127);  // no /dev/null: nothing we open would be safe
     }
 }

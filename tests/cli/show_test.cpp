@@ -149,9 +149,13 @@ TEST_F(ShowTest, settingsThatCannotBeRead_areAnErrorNamingThem) {
 
 TEST_F(ShowTest, outputThatCannotBeWritten_isAnIoError) {
     WriteBytes(dir_ / "a.key", "abc\r\n");
-    const CliResult result = Run(CliRun{{"show", "a.key"}, "", {}, "/dev/full", {}});
-    EXPECT_EQ(result.exit_code, 4);
-    EXPECT_NE(result.err.find("Не удалось записать в стандартный вывод"), std::string::npos) << result.err;
+    const CliResult full = Run(CliRun{{"show", "a.key"}, "", {}, "/dev/full", {}});
+    EXPECT_EQ(full.exit_code, 4);
+    EXPECT_NE(full.err.find("Не удалось записать в стандартный вывод"), std::string::npos) << full.err;
+    // A closed output stays a failure, though its number is taken before anything else is opened.
+    const CliResult closed = Run(CliRun{{"show", "a.key"}, "", {}, {}, {1}});
+    EXPECT_EQ(closed.exit_code, 4);
+    EXPECT_NE(closed.err.find("Не удалось записать в стандартный вывод"), std::string::npos) << closed.err;
 }
 
 }  // namespace
