@@ -15,6 +15,7 @@
 
 #include "fileio/file_descriptor.h"
 #include "fileio/io_error.h"
+#include "fileio/ownership_posix.h"
 #include "fileio/syscalls.h"
 #include "random/os_entropy.h"
 
@@ -155,15 +156,14 @@ private:
     IoError Refuse(std::string_view reason) const { return IoErrorWithReason(IoAction::kWriteFile, shown_, reason); }
 
     void RefuseForeignOwner(const struct stat& info) const {
-        if (info.st_uid != ::geteuid() && info.st_uid != 0) throw Refuse(kOwnedByAnotherUser);
+        if (OwnedByAnotherUser(info)) throw Refuse(kOwnedByAnotherUser);
     }
 
     // Another user who may change the folder may swap the file for one of theirs.
     void RefuseSharedFolder() const {
         struct stat info {};
         if (::fstat(folder_.get(), &info) != 0) throw Fail(errno);
-        if ((info.st_uid != ::geteuid() && info.st_uid != 0) || (info.st_mode & 022) != 0)
-            throw Refuse(kFolderWritableByOthers);
+        if (OwnedByAnotherUser(info) || WritableByOthers(info)) throw Refuse(kFolderWritableByOthers);
     }
 
     // The permissions a file written over one with these may have.

@@ -12,7 +12,7 @@ namespace sorvane {
 // Who besides the reader may have written a file.
 struct FileOwnership {
     bool owned_by_another_user = false;  // its owner is neither the reader nor root
-    bool writable_by_others = false;     // its group or others may write it
+    bool writable_by_others = false;     // others may write it, or its group unless the group is ours alone
 };
 
 // The reason given for a file that another program keeps locked for writing.

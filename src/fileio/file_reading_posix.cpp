@@ -11,6 +11,7 @@
 
 #include "fileio/file_descriptor.h"
 #include "fileio/io_error.h"
+#include "fileio/ownership_posix.h"
 
 namespace sorvane {
 namespace {
@@ -43,7 +44,7 @@ void ReadFileInBlocks(const std::filesystem::path& path,
     if (!S_ISREG(info.st_mode)) throw IoErrorWithReason(IoAction::kReadFile, path, kNotARegularFile);
     WaitForWriters(file.get(), path);
     if (accept) {
-        const FileOwnership ownership{info.st_uid != ::geteuid() && info.st_uid != 0, (info.st_mode & 022) != 0};
+        const FileOwnership ownership{OwnedByAnotherUser(info), WritableByOthers(info)};
         if (!accept(ownership)) return;
     }
 

@@ -134,23 +134,29 @@ TEST(SettingsFile, AFileTooLargeToBeSettingsIsDamagedAndNotHalfRead) {
 TEST(SettingsFile, AFileOthersMayWriteIsNotReadAndTheSavedOneIsOwnerOnly) {
     TempDir dir;
     const bool root = ::geteuid() == 0;
+    constexpr gid_t kSharedGroup = 4244;  // no group of root's own
     const struct {
         const char* name;
         mode_t mode;
         uid_t owner;
+        gid_t group;  // kept when 0
         SettingsTrouble trouble;
+        bool needs_root;
     } cases[] = {
-        {"group-writable", 0664, ::geteuid(), SettingsTrouble::kUntrusted},
-        {"world-writable", 0666, ::geteuid(), SettingsTrouble::kUntrusted},
-        {"readable-by-all", 0644, ::geteuid(), SettingsTrouble::kNone},
-        {"another-user", 0600, 4242, root ? SettingsTrouble::kUntrusted : SettingsTrouble::kNone},
+        {"world-writable", 0666, ::geteuid(), 0, SettingsTrouble::kUntrusted, false},
+        {"readable-by-all", 0644, ::geteuid(), 0, SettingsTrouble::kNone, false},
+        {"writable by a shared group", 0664, ::geteuid(), kSharedGroup, SettingsTrouble::kUntrusted, true},
+        // A user-private group (root's "root" is one) has no one else in it.
+        {"writable by our private group", 0664, ::geteuid(), 0, SettingsTrouble::kNone, true},
+        {"another user's", 0600, 4242, 0, SettingsTrouble::kUntrusted, true},
     };
     for (const auto& c : cases) {
+        if (c.needs_root && !root) continue;
         SCOPED_TRACE(c.name);
         const std::filesystem::path path = dir / (std::string(c.name) + ".ini");
         WriteBytes(path, "[FORM1]\nleft=77\n");
         ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-        if (c.owner != ::geteuid() && ::chown(path.c_str(), c.owner, static_cast<gid_t>(-1)) != 0) continue;
+        ASSERT_EQ(::chown(path.c_str(), c.owner, c.group != 0 ? c.group : static_cast<gid_t>(-1)), 0);
         SettingsFile file = SettingsFile::Load(path.u16string());
         EXPECT_EQ(file.trouble(), c.trouble);
         EXPECT_EQ(file.ReadInteger(u"FORM1", u"left", 5), c.trouble == SettingsTrouble::kNone ? 77 : 5);
@@ -181,17 +187,39 @@ TEST(SettingsFile, AFileThatIsThereButCannotBeReadIsUnreadableNotMissing) {
 
 TEST(SettingsFile, NeverSavedIntoAFolderOthersMayWrite) {
     TempDir dir;
-    std::filesystem::create_directory(dir / "shared");
-    ASSERT_EQ(::chmod((dir / "shared").c_str(), 01777), 0);
-    SettingsFile file = SettingsFile::Load(dir.U16("shared/sorvane.ini"));
-    file.WriteInteger(u"FORM1", u"left", 6);
-    try {
-        file.Save();
-        FAIL() << "saved";
-    } catch (const IoError& error) {
-        EXPECT_NE(std::string(error.what()).find(kFolderWritableByOthers), std::string::npos) << error.what();
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        mode_t mode;
+        gid_t group;  // kept when 0
+        bool saved;
+        bool needs_root;
+    } cases[] = {
+        {"sticky-and-open-to-all", 01777, 0, false, false},
+        {"our-own", 0755, 0, true, false},
+        {"shared-group", 0775, 4244, false, true},
+        {"our-private-group", 0775, 0, true, true},  // umask 002 on user-private-group systems
+    };
+    for (const auto& c : cases) {
+        if (c.needs_root && !root) continue;
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = dir / c.name;
+        std::filesystem::create_directory(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), c.mode), 0);
+        if (c.group != 0) {
+            ASSERT_EQ(::chown(folder.c_str(), static_cast<uid_t>(-1), c.group), 0);
+        }
+        SettingsFile file = SettingsFile::Load((folder / "sorvane.ini").u16string());
+        file.WriteInteger(u"FORM1", u"left", 6);
+        try {
+            file.Save();
+            EXPECT_TRUE(c.saved);
+        } catch (const IoError& error) {
+            EXPECT_FALSE(c.saved) << error.what();
+            EXPECT_NE(std::string(error.what()).find(kFolderWritableByOthers), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(std::filesystem::exists(folder / "sorvane.ini"), c.saved);
     }
-    EXPECT_FALSE(std::filesystem::exists(dir / "shared/sorvane.ini"));
 }
 
 TEST(IniDocument, ManyLinesUnderALongSectionNameTakeLinearMemory) {
