@@ -67,9 +67,15 @@ public:
     }
     ~EchoOff() {
         if (g_terminal_fd < 0) return;
+        // A Ctrl+Z in the middle would take echo off again after fg, for the shell.
+        sigset_t stop, before;
+        sigemptyset(&stop);
+        sigaddset(&stop, SIGTSTP);
+        ::sigprocmask(SIG_BLOCK, &stop, &before);
         if (active_) ::tcsetattr(fd_, TCSAFLUSH, &g_saved_settings);
         g_terminal_fd = -1;
         for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i) std::signal(kRestoringSignals[i], previous_[i]);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
     }
     EchoOff(const EchoOff&) = delete;
     EchoOff& operator=(const EchoOff&) = delete;

@@ -22,6 +22,7 @@ namespace sorvane {
 namespace {
 
 const std::u16string kEmptyMasterKey = u"Мастер-ключ пуст";
+const std::u16string kMasterOptions = u"укажите --master-file ФАЙЛ, --master-prompt или --no-master";
 
 CliFailure MasterFileMissing(std::u16string_view path) {
     return CliFailure(ExitCode::kNotFound, MissingMasterFileMessage(path));
@@ -43,17 +44,9 @@ void RequireMasterFile(const std::u16string& name) {
 
 MasterField FieldFromWindowSettings() {
     const SettingsFile ini = SettingsFile::Load(SettingsFilePath(ProgramDirectory(), UserConfigHome()));
-    switch (ini.trouble()) {
-        case SettingsTrouble::kUnreadable:
-            // Going on without it would store keys in clear, or print encoded lines as keys.
-            throw CliFailure(ExitCode::kIo, ini.trouble_message());
-        case SettingsTrouble::kDamaged:
-        case SettingsTrouble::kUntrusted:
-            WriteStandardError("sorvane-cli: " + Utf16ToUtf8(ini.trouble_message()) + "\n");
-            return {{}, false, false};
-        case SettingsTrouble::kNone:
-            break;
-    }
+    // Going on without it would store keys in clear, or print encoded lines as keys.
+    if (ini.trouble() != SettingsTrouble::kNone)
+        throw CliFailure(ExitCode::kIo, ini.trouble_message() + u": мастер-ключ окна неизвестен; " + kMasterOptions);
     const WindowSettings stored = ReadWindowSettings(ini, {});
     if (!stored.remember || !stored.password) return {{}, false, false};
     return {RestoreMasterField(*stored.password).text};
@@ -87,8 +80,7 @@ MasterField ChooseMasterField(const CliArguments& arguments) {
 void RequireChosenMasterField(const MasterField& field) {
     if (field.chosen) return;
     throw CliFailure(ExitCode::kUsage,
-                     u"Не задан мастер-ключ: укажите --master-file ФАЙЛ, --master-prompt или --no-master "
-                     u"(или запомните поле мастер-ключа в окне)");
+                     u"Не задан мастер-ключ: " + kMasterOptions + u" (или запомните поле мастер-ключа в окне)");
 }
 
 void AcceptMasterKey(const ResolvedMasterKey& master, const MasterField& field) {

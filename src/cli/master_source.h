@@ -16,9 +16,9 @@ struct MasterField {
 };
 
 // Takes the master field from where the arguments say: the named file, the terminal, the window's
-// settings file, or nothing. A settings file that is there but cannot be read is an error; one that
-// others could have written is not read (said on standard error). Throws CliFailure (not found,
-// refused, input/output) or IoError.
+// settings file, or nothing. A settings file that is there but cannot be read, is damaged or could
+// have been written by others is an error: which master key the window meant is unknown. Throws
+// CliFailure (not found, refused, input/output) or IoError.
 MasterField ChooseMasterField(const CliArguments& arguments);
 
 // For store: nothing on the command line shows the master field, so a key is stored only under a

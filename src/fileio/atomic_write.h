@@ -20,9 +20,10 @@ enum class FileSharing {
 // overwritten in place instead. Two writers at once leave one whole content.
 //
 // Who may read it after: a new file is owner-only. An existing one keeps its extended attributes, and
-// its owner and group where allowed (root keeps both, a member of its group keeps the group); its
-// permissions lose those of others always, and the group's where the group is not kept. A file owned
-// by another user (root aside) is refused: whoever planted it could read what goes in.
+// its group where allowed (root keeps it, and so does a member of it); its permissions lose those of
+// others always, and the group's where the group is not kept. A file owned by another user (root
+// aside) is refused, by root too: whoever planted it could read what goes in. So is another user's
+// link in a sticky folder that everyone may write, as the kernel's protected_symlinks would.
 //
 // A read-only target, a folder and anything that is not a regular file (FIFO, socket, device) are
 // refused. Throws IoError naming path.
@@ -33,5 +34,6 @@ void AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes,
 inline constexpr std::string_view kOwnedByAnotherUser = "файл принадлежит другому пользователю";
 inline constexpr std::string_view kFolderWritableByOthers = "папку могут изменять другие пользователи";
 inline constexpr std::string_view kOpenToOthers = "файл открыт другим пользователям, и его права не изменить";
+inline constexpr std::string_view kForeignLinkInSharedFolder = "ссылка другого пользователя в общей папке";
 
 }  // namespace sorvane

@@ -33,11 +33,25 @@ std::string::size_type NameStart(const std::string& path) {
     return slash == std::string::npos ? 0 : slash + 1;
 }
 
+// The kernel's rule for links in shared folders (fs.protected_symlinks), which following a link by
+// hand would bypass: in a sticky folder that everyone may write, only a link of ours or of the
+// folder's owner is followed. Another user's link there could lead a key into a file they can read.
+void RefuseForeignLinkInSharedFolder(const std::string& path, const struct stat& link,
+                                     const std::filesystem::path& shown) {
+    const std::string folder = NameStart(path) == 0 ? "." : path.substr(0, NameStart(path));
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return;
+    const bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+    if (shared && link.st_uid != ::geteuid() && link.st_uid != info.st_uid)
+        throw IoErrorWithReason(IoAction::kWriteFile, shown, kForeignLinkInSharedFolder);
+}
+
 // Follows symbolic links to the file that is really written; a missing file is its own target.
 std::string ResolveLinks(std::string path, const std::filesystem::path& shown) {
     for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        RefuseForeignLinkInSharedFolder(path, info, shown);
         std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
         if (length < 0) throw IoErrorFromErrno(IoAction::kWriteFile, shown, errno);
@@ -242,9 +256,13 @@ private:
                 group_kept = ::fchown(fd, existing->st_uid, existing->st_gid) == 0 ||
                              ::fchown(fd, static_cast<uid_t>(-1), existing->st_gid) == 0;
             }
+            // From the file looked at, not one swapped in since: its ACL could grant someone the key.
             const FileDescriptor old(
                 ::openat(folder_.get(), name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            if (old.valid() && sharing_ == FileSharing::kGroupKept) CopyExtendedAttributes(old.get(), fd);
+            struct stat opened {};
+            const bool same = old.valid() && ::fstat(old.get(), &opened) == 0 && opened.st_dev == existing->st_dev &&
+                              opened.st_ino == existing->st_ino;
+            if (same && sharing_ == FileSharing::kGroupKept) CopyExtendedAttributes(old.get(), fd);
             if (::fchmod(fd, AllowedMode(existing->st_mode, group_kept)) != 0) return errno;
         }
         if (CurrentWriteSyscalls().fsync(fd) != 0) return errno;

@@ -28,8 +28,9 @@ bool FolderExists(const std::filesystem::path& path);
 // Symbolic links inside are removed as entries: what they point to is never touched. The path is
 // followed once from the top, never through a link, and everything after acts on the folders so
 // found: a folder above that is a link (another user may have swapped one in since the folder was
-// listed) deletes nothing.
-void RemoveAll(const std::filesystem::path& path);
+// listed) deletes nothing, and the result is too_many_symbolic_link_levels; other failures are not
+// reported.
+std::error_code RemoveAll(const std::filesystem::path& path);
 
 // Deletes one file.
 [[nodiscard]] std::error_code DeleteFile(const std::filesystem::path& path);

@@ -57,7 +57,7 @@ void RemoveTree(int parent_fd, const char* name) {
 
 // Opens the folder that holds the path's last component, from the top down, never through a
 // symbolic link: a folder on the way that another user swapped for a link since it was listed ends
-// the walk. name receives the last component. Invalid when the walk fails.
+// the walk (errno ELOOP). name receives the last component. Invalid when the walk fails.
 FileDescriptor OpenParentWithoutLinks(const std::string& path, std::string& name) {
     std::vector<std::string> parts;
     for (std::size_t start = 0; start <= path.size();) {
@@ -72,7 +72,13 @@ FileDescriptor OpenParentWithoutLinks(const std::string& path, std::string& name
     for (const std::string& part : parts) {
         if (folder < 0) break;
         const int next = ::openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat info {};
+        // O_DIRECTORY gives ENOTDIR for a link; say what it is.
+        if (next < 0 && ::fstatat(folder, part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+            errno = ELOOP;
+        const int error = errno;
         ::close(folder);
+        errno = error;
         folder = next;
     }
     return FileDescriptor(folder);
@@ -116,16 +122,18 @@ std::error_code RenameDir(const std::filesystem::path& DirFrom, const std::files
     return {};
 }
 
-void RemoveAll(const std::filesystem::path& path) {
+std::error_code RemoveAll(const std::filesystem::path& path) {
     std::string name;
     const FileDescriptor parent = OpenParentWithoutLinks(path.native(), name);
+    if (!parent.valid()) return errno == ELOOP ? LastError() : std::error_code();
     struct stat info {};
-    if (!parent.valid() || ::fstatat(parent.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (::fstatat(parent.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
     if (!S_ISDIR(info.st_mode)) {
         ::unlinkat(parent.get(), name.c_str(), 0);  // a link to a folder: the link goes, its target stays
-        return;
+        return {};
     }
     RemoveTree(parent.get(), name.c_str());
+    return {};
 }
 
 std::error_code DeleteFile(const std::filesystem::path& path) {

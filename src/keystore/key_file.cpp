@@ -48,7 +48,10 @@ std::u16string ReadKeyLine(const std::filesystem::path& path) {
 }
 
 void WriteKeyLine(const std::filesystem::path& path, std::u16string_view text) {
-    AtomicWriteFile(path, EncodeWindows1251(text) + "\r\n");
+    std::string line = EncodeWindows1251(text);
+    // Encoding grows a key several times over: what could not be read back is not written.
+    if (line.size() > kMaxKeyLineBytes) throw IoErrorWithReason(IoAction::kWriteFile, path, kLineTooLong);
+    AtomicWriteFile(path, line + "\r\n");
 }
 
 }  // namespace sorvane

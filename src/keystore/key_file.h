@@ -17,8 +17,9 @@ inline constexpr std::size_t kMaxKeyLineBytes = 16 * 1024 * 1024;
 // line is refused. Throws IoError naming the file.
 std::u16string ReadKeyLine(const std::filesystem::path& path);
 
-// Replaces the file's content, atomically, with the text in Windows-1251 and CR LF.
-// Throws IoError naming the file; on failure the old content stays whole.
+// Replaces the file's content, atomically, with the text in Windows-1251 and CR LF; a line longer
+// than ReadKeyLine reads is refused. Throws IoError naming the file; on failure the old content
+// stays whole.
 void WriteKeyLine(const std::filesystem::path& path, std::u16string_view text);
 
 }  // namespace sorvane

@@ -34,14 +34,12 @@ SettingsFile SettingsFile::Load(std::u16string path) {
         return Troubled(std::move(path), SettingsTrouble::kUnreadable, Utf8ToUtf16(error.what()));
     }
     if (!trusted) {
-        std::u16string message = u"Файл настроек \"" + path +
-                                 u"\" может изменить другой пользователь, и он не прочитан: взяты значения по "
-                                 u"умолчанию";
+        std::u16string message =
+            u"Файл настроек \"" + path + u"\" может изменить другой пользователь, и он не прочитан";
         return Troubled(std::move(path), SettingsTrouble::kUntrusted, std::move(message));
     }
     if (damaged) {
-        std::u16string message =
-            u"Файл настроек \"" + path + u"\" поврежден (больше 1 МБ) и не прочитан: взяты значения по умолчанию";
+        std::u16string message = u"Файл настроек \"" + path + u"\" поврежден (больше 1 МБ) и не прочитан";
         return Troubled(std::move(path), SettingsTrouble::kDamaged, std::move(message));
     }
     return Parse(std::move(path), bytes);

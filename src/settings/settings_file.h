@@ -30,7 +30,8 @@ public:
     static SettingsFile Parse(std::u16string path, std::string_view bytes);
 
     SettingsTrouble trouble() const { return trouble_; }
-    // What the user is told about the trouble, naming the file; empty without trouble.
+    // What the user is told about the trouble, naming the file, before what is done about it; empty
+    // without trouble.
     const std::u16string& trouble_message() const { return trouble_message_; }
     const std::u16string& path() const { return path_; }
 

@@ -59,8 +59,13 @@ void TForm1::Button7Click() {
             if (!FolderMayGo(folder, true)) return;
             // Step out first: a folder cannot go while it is the working directory.
             DirectoryListBox1->SetDirectory(folder.parent_path());
-            RemoveAll(folder);
+            const std::error_code error = RemoveAll(folder);
             DirectoryListBox1->Update();
+            // Said, since nothing else would tell why the folder is still there.
+            if (error == std::errc::too_many_symbolic_link_levels)
+                dialogs_.Information(this,
+                                     QStringLiteral("Папка ") + ShownPath(folder) +
+                                         QStringLiteral(" не удалена: путь к ней проходит через символическую ссылку"));
             return;
         }
         default:

@@ -58,7 +58,7 @@ void TForm1::ReadParams() {
     const SettingsFile ini = SettingsFile::Load(SettingsPath());
     // An unreadable file gives the defaults silently, as a missing one does.
     if (ini.trouble() == SettingsTrouble::kDamaged || ini.trouble() == SettingsTrouble::kUntrusted)
-        dialogs_.Information(this, ToQString(ini.trouble_message()));
+        dialogs_.Information(this, ToQString(ini.trouble_message() + u": взяты значения по умолчанию"));
     const WindowSettings stored = ReadWindowSettings(ini, CurrentSettings());
     // First, so that a stored folder that has gone does not lose it.
     clipboard_guard_.SetDelay(stored.clear_clipboard);

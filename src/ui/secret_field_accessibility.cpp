@@ -10,8 +10,8 @@
 namespace sorvane {
 namespace {
 
-// A masked secret box: an editable password field, named by its label, with no value and no text
-// interface (Qt's password echo mode is presented the same way, but Qt's masking is a password
+// A masked secret box: an editable password field, named by its label, with no value, no tooltip
+// and no text interface (Qt's password echo mode is presented the same way, but Qt's masking is a password
 // character, which this window does not use).
 class MaskedSecretField final : public QAccessibleWidget {
 public:
@@ -27,8 +27,15 @@ public:
     }
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return {};
-        return QAccessibleWidget::text(kind);
+        switch (kind) {
+            case QAccessible::Value:
+                return {};
+            case QAccessible::Description:
+                // Qt falls back to the tooltip, and the master field's tooltip is the master key.
+                return widget()->accessibleDescription();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
     }
 };
 

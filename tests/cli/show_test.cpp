@@ -137,14 +137,25 @@ TEST_F(ShowTest, failures_giveTheirExitCodesAndNameTheFile) {
     }
 }
 
-// Printing the encoded line as the key, with success, would be a lie.
-TEST_F(ShowTest, settingsThatCannotBeRead_areAnErrorNamingThem) {
+// Printing the encoded line as the key, with success, would be a lie: settings that cannot be read,
+// or that others could have written, leave the master key unknown.
+TEST_F(ShowTest, settingsThatCannotBeTrusted_areAnErrorNamingThem) {
     WriteBytes(dir_ / "a.key", "abc\r\n");
-    std::filesystem::create_directory(dir_ / "bin/sorvane.ini");
-    const CliResult result = Run({"show", "a.key"});
-    EXPECT_EQ(result.exit_code, 4);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("bin/sorvane.ini"), std::string::npos) << result.err;
+    for (const bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "others may write it" : "a folder in its place");
+        std::filesystem::remove_all(dir_ / "bin/sorvane.ini");
+        if (readable) {
+            RememberMasterField(u"typed master");
+            std::filesystem::permissions(dir_ / "bin/sorvane.ini", std::filesystem::perms::all);
+        } else {
+            std::filesystem::create_directory(dir_ / "bin/sorvane.ini");
+        }
+        const CliResult result = Run({"show", "a.key"});
+        EXPECT_EQ(result.exit_code, 4);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("bin/sorvane.ini"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("--no-master"), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(ShowTest, outputThatCannotBeWritten_isAnIoError) {

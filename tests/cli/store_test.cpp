@@ -141,7 +141,7 @@ TEST_F(StoreTest, theMasterSourceMustBeKnown) {
              RememberMasterField(u"attacker's master");
              std::filesystem::permissions(dir_ / "bin/sorvane.ini", std::filesystem::perms::all);
          },
-         2, "может изменить другой пользователь"},
+         4, "может изменить другой пользователь"},
         {"a remembered master key file on a drive not plugged in",
          [this] { RememberMasterField(u"/media/stick/master.key"); }, 3,
          "Файл мастер-ключа \"/media/stick/master.key\" не найден"},

@@ -282,6 +282,24 @@ TEST_F(SharedFolder, AKeyIsNeverWrittenIntoAFileAnotherUserPlanted) {
     }
 }
 
+// Another user's link in a sticky folder that everyone may write, as the kernel's protected_symlinks
+// sees it: following it by hand would lead the key into whatever file they chose.
+TEST_F(SharedFolder, AnotherUsersLinkThereIsNotFollowed) {
+    WriteBytes(dir_ / "mine.key", "old\r\n");
+    fs::create_symlink(dir_ / "mine.key", shared_ / "theirs.key");
+    ASSERT_EQ(::lchown((shared_ / "theirs.key").c_str(), kAttacker, kAttacker), 0);
+    fs::create_symlink(dir_ / "mine.key", shared_ / "ours.key");
+    try {
+        AtomicWriteFile((shared_ / "theirs.key").u16string(), "victim's key\r\n");
+        ADD_FAILURE() << "written through another user's link";
+    } catch (const IoError& error) {
+        EXPECT_NE(std::string(error.what()).find(kForeignLinkInSharedFolder), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadBytes(dir_ / "mine.key"), "old\r\n");
+    AtomicWriteFile((shared_ / "ours.key").u16string(), "new\r\n");
+    EXPECT_EQ(ReadBytes(dir_ / "mine.key"), "new\r\n");
+}
+
 // root:team 0660, stored by a member of team in a folder without the set-group-ID bit: the owner
 // cannot be kept, the group can, and the colleagues keep the key.
 TEST_F(SharedFolder, AGroupSharedFileKeepsItsGroupWhenTheOwnerCannotBeKept) {

@@ -65,7 +65,7 @@ TEST(FileOperations, RemoveAllDeletesDepthFirstAndNeverFollowsLinks) {
     WriteBytes(dir / "victim" / "a" / "b" / "c" / "deep.key", "1");
     fs::create_directory_symlink(dir / "outside", dir / "victim" / "a" / "link-to-outside");
     fs::create_symlink(dir / "outside" / "precious.key", dir / "victim" / "file-link");
-    RemoveAll(dir.U16("victim"));
+    EXPECT_FALSE(RemoveAll(dir.U16("victim")));
     EXPECT_FALSE(fs::exists(dir / "victim"));
     EXPECT_EQ(ReadBytes(dir / "outside" / "precious.key"), "keep");
 }
@@ -80,14 +80,14 @@ TEST(FileOperations, RemoveAllNeverFollowsALinkPutInPlaceOfAFolderAbove) {
     fs::rename(dir / "shared" / "team", dir / "shared" / "team-moved");
     fs::create_directory_symlink(dir / "victim", dir / "shared" / "team");
 
-    RemoveAll(dir.U16("shared/team/old"));
+    EXPECT_EQ(RemoveAll(dir.U16("shared/team/old")), std::errc::too_many_symbolic_link_levels);
 
     EXPECT_EQ(ReadBytes(dir / "victim" / "old" / "precious.key"), "keep");
     EXPECT_TRUE(fs::is_symlink(dir / "shared" / "team"));
 
     // The link itself, when it is the folder named, goes alone.
     fs::create_directory_symlink(dir / "victim", dir / "shared" / "link");
-    RemoveAll(dir.U16("shared/link/"));
+    EXPECT_FALSE(RemoveAll(dir.U16("shared/link/")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "shared" / "link")));
     EXPECT_EQ(ReadBytes(dir / "victim" / "old" / "precious.key"), "keep");
 }

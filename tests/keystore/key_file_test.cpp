@@ -122,6 +122,22 @@ TEST(WriteKeyLine, ReplacesTheFileWithOneLine) {
     EXPECT_EQ(ReadKeyLine(dir.U16("k.key")), u"?? key");
 }
 
+// Encoding grows a key several times over: a line that ReadKeyLine would refuse is not written, and
+// the old key stays.
+TEST(WriteKeyLine, ALineTooLongToBeReadBackIsRefused) {
+    TempDir dir;
+    WriteBytes(dir / "k.key", "old\r\n");
+    try {
+        WriteKeyLine(dir.U16("k.key"), std::u16string(kMaxKeyLineBytes + 1, u'x'));
+        ADD_FAILURE() << "written";
+    } catch (const IoError& error) {
+        EXPECT_NE(std::string(error.what()).find("длиннее 16 МиБ"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadBytes(dir / "k.key"), "old\r\n");
+    WriteKeyLine(dir.U16("k.key"), std::u16string(kMaxKeyLineBytes, u'x'));
+    EXPECT_EQ(ReadKeyLine(dir.U16("k.key")).size(), kMaxKeyLineBytes);
+}
+
 TEST(WriteKeyLine, NewFilesAreOwnerOnlyAndOldOnesKeepTheirMode) {
     TempDir dir;
     WriteKeyLine(dir.U16("new.key"), u"a");

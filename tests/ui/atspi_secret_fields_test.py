@@ -58,6 +58,15 @@ def pump(milliseconds):
     pyatspi.Registry.start()
 
 
+def wait_for(condition, what):
+    """Lets the bus deliver until the condition holds."""
+    deadline = time.monotonic() + TIMEOUT
+    while not condition():
+        if time.monotonic() > deadline:
+            fail(f"waited in vain for {what}")
+        pump(200)
+
+
 def type_into(box, text):
     """Clicks the box (the pointer gives the keyboard focus on a bare X server) and types."""
     extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -65,7 +74,6 @@ def type_into(box, text):
                    check=True)
     time.sleep(0.3)
     subprocess.run(["xdotool", "type", text], check=True)
-    pump(800)
 
 
 def main():
@@ -85,7 +93,11 @@ def main():
         process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=folder, env=environment)
         application = find_application(process)
 
-        masked = [n for n in nodes(application) if n.getRoleName() == "password text"]
+        def password_fields():
+            return [n for n in nodes(application) if n.getRoleName() == "password text"]
+
+        wait_for(lambda: len(password_fields()) >= 3, "the two key boxes and the master field as password fields")
+        masked = password_fields()
         if len(masked) != 3:
             fail(f"{len(masked)} password fields, not 3 (the two key boxes and the master field)")
         for box in masked:
@@ -96,18 +108,20 @@ def main():
         pyatspi.Registry.registerEventListener(lambda event: announced.append(str(event.any_data)),
                                                "object:text-changed")
         type_into(masked[0], "zk")
+        pump(1500)
         if announced:
             fail(f"typing into a masked box was announced: {announced}")
 
         shown_button = [n for n in nodes(application) if n.getRoleName() == "radio button" and n.name == "Показать пароль"]
         shown_button[0].queryAction().doAction(0)
-        time.sleep(0.5)
-        key_boxes = [n for n in nodes(application) if n.getRoleName() == "text" and (text_of(n) or "").endswith("123")]
-        if [text_of(n) for n in key_boxes] != ["zk123", "123"]:
-            fail(f"the shown key boxes give {[text_of(n) for n in key_boxes]}, not the typed text and the other key")
-        type_into(key_boxes[1], "q")
-        if "q" not in announced:
-            fail(f"typing into a shown box was not announced (the listener heard {announced})")
+
+        def shown_key_boxes():
+            return [n for n in nodes(application) if n.getRoleName() == "text" and (text_of(n) or "").endswith("123")]
+
+        wait_for(lambda: [text_of(n) for n in shown_key_boxes()] == ["zk123", "123"],
+                 "the shown key boxes to give the typed text and the other key")
+        type_into(shown_key_boxes()[1], "q")
+        wait_for(lambda: "q" in announced, "typing into a shown box to be announced, as in any edit box")
         print("atspi_secret_fields_test: masked boxes are password fields without text; shown ones are edit boxes")
     finally:
         if process is not None:

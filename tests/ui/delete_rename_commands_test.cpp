@@ -67,6 +67,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(keys + QStringLiteral("/home")));
         QCOMPARE(ReadFile(outside + QStringLiteral("/precious.key")), QByteArray("keep\r\n"));
         QVERIFY(fixture.dialogs().errors.isEmpty());
+
+        // A folder opened below a link is not deleted through it, and the user is told why.
+        QDir().mkpath(outside + QStringLiteral("/sub"));
+        QFile::link(outside, keys + QStringLiteral("/via-link"));
+        window.DirectoryListBox1->SetDirectory(ToU16(keys + QStringLiteral("/via-link/sub")));
+        QTest::mouseClick(window.Button7, Qt::LeftButton);
+        QVERIFY(QFileInfo(outside + QStringLiteral("/sub")).isDir());
+        QCOMPARE(fixture.dialogs().informations.size(), 2);
+        QVERIFY(fixture.dialogs().informations.last().contains(QStringLiteral("символическую ссылку")));
     }
 
     void renameOntoAnExistingNameFailsAndKeepsBoth() {

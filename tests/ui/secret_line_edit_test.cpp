@@ -191,10 +191,14 @@ private slots:
         check(window.Edit2, false);
         window.RadioButton1Click();
         check(window.Edit1, true);
+        // The master field's tooltip shows the master key of a master key file.
+        window.Edit4->setToolTip(QStringLiteral("the master key"));
         for (const bool masked : {true, false}) {
             window.CheckBox1->setChecked(masked);
             window.CheckBox1MouseUp();
             check(window.Edit4, masked);
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.Edit4);
+            QCOMPARE(face->text(QAccessible::Description).contains(QStringLiteral("master key")), !masked);
         }
     }
 };
