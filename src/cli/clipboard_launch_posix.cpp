@@ -39,11 +39,14 @@ void RequireDisplay() {
     throw CliFailure(ExitCode::kIo, u"Нет дисплея: буфер обмена недоступен (не заданы DISPLAY и WAYLAND_DISPLAY)");
 }
 
-// Plain X11 gets the libxcb server; Wayland, or a Qt platform named other than xcb (offscreen), the Qt one.
+// Wayland gets the libwayland server, plain X11 the libxcb one, each unless QT_QPA_PLATFORM names
+// another platform; a platform named otherwise (offscreen) gets the Qt one, which judges it.
 std::u16string_view ServerName() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool xcb_platform = !Set("QT_QPA_PLATFORM") || std::string_view(platform).starts_with("xcb");
-    return Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && xcb_platform ? kX11ClipboardServerName : kClipboardServerName;
+    const std::string_view platform = Set("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    if (Set("WAYLAND_DISPLAY") && (platform.empty() || platform.starts_with("wayland")))
+        return kWaylandClipboardServerName;
+    if (Set("DISPLAY") && (platform.empty() || platform.starts_with("xcb"))) return kX11ClipboardServerName;
+    return kClipboardServerName;
 }
 
 // Beside this program in the build tree, in its libexec folder when installed.

@@ -11,9 +11,10 @@ namespace sorvane {
 // its output and error streams. Before that, it tells what went wrong on standard error and exits
 // with an ExitCode. Its only argument: --clear SECONDS.
 inline constexpr char kClipboardReady = 'R';
-// Two servers speak it: the Qt Gui one for every platform, and a libxcb one that starts far faster
-// for plain X11.
+// Three servers speak it: a libxcb one for plain X11, a libwayland one for Wayland, and the Qt Gui
+// one for any other platform that Qt is told to use.
 inline constexpr std::u16string_view kClipboardServerName = u"sorvane-cli-clipboard";
 inline constexpr std::u16string_view kX11ClipboardServerName = u"sorvane-cli-x11-clipboard";
+inline constexpr std::u16string_view kWaylandClipboardServerName = u"sorvane-cli-wayland-clipboard";
 
 }  // namespace sorvane

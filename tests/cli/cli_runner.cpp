@@ -142,7 +142,8 @@ struct Exchange {
 
 CliTest::CliTest() {
     std::filesystem::create_directory(dir_ / "bin");
-    for (const char* program : {"sorvane-cli", "sorvane-cli-clipboard", "sorvane-cli-x11-clipboard"})
+    for (const char* program :
+         {"sorvane-cli", "sorvane-cli-clipboard", "sorvane-cli-x11-clipboard", "sorvane-cli-wayland-clipboard"})
         std::filesystem::copy_file(std::filesystem::path(SORVANE_CLI_DIR) / program, dir_ / "bin" / program);
 }
 
@@ -242,6 +243,7 @@ CliResult CliTest::RunOnTerminal(std::vector<std::string> arguments, const std::
 std::vector<pid_t> CliTest::RunningServers() const {
     const std::string qt_server = (dir_ / "bin" / "sorvane-cli-clipboard").string();
     const std::string x11_server = (dir_ / "bin" / "sorvane-cli-x11-clipboard").string();
+    const std::string wayland_server = (dir_ / "bin" / "sorvane-cli-wayland-clipboard").string();
     std::vector<pid_t> found;
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) return found;
@@ -251,7 +253,7 @@ std::vector<pid_t> CliTest::RunningServers() const {
         // The command line, not /proc/PID/exe: the server is not dumpable, and only root could read its exe.
         const std::string proc_folder = std::string("/proc/") + entry->d_name;
         const std::string program = ReadProcessFile(proc_folder + "/cmdline").c_str();
-        if (program != qt_server && program != x11_server) continue;
+        if (program != qt_server && program != x11_server && program != wayland_server) continue;
         const std::string stat = ReadProcessFile(proc_folder + "/stat");
         const auto state = stat.rfind(") ");
         if (state != std::string::npos && stat.compare(state + 2, 1, "Z") == 0) continue;  // ended, not yet reaped

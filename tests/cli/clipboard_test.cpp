@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sorvane-cli copy: the key on the clipboard, marked secret, served until taken or cleared.
-// Under Xvfb (CTest runs this with xvfb-run when it and xclip exist) the clipboard is read back with
+// Under Xvfb (CTest runs this with tests/support/with_xvfb.sh when it and xclip exist) the clipboard is read back with
 // xclip; otherwise on Qt's offscreen platform only what copy itself reports is checked.
 #include <poll.h>
 #include <sys/wait.h>
@@ -172,7 +172,7 @@ TEST_F(ClipboardTest, displayThatCannotBeReached_aClearError) {
 }
 
 TEST_F(ClipboardTest, failuresBeforeTheClipboard_startNoServer) {
-    for (const char* server : {"sorvane-cli-clipboard", "sorvane-cli-x11-clipboard"})
+    for (const char* server : {"sorvane-cli-clipboard", "sorvane-cli-x11-clipboard", "sorvane-cli-wayland-clipboard"})
         std::filesystem::remove(dir_ / "bin" / server);
     const CliResult missing_key = Run({"copy", "missing.key"});
     EXPECT_EQ(missing_key.exit_code, 3);
