@@ -16,8 +16,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries' packages (Qt 6, the C++ runtime) come from dpkg-shlibdeps.
+# The libraries' packages (Qt 6, libwayland, libxcb, the C++ runtime) come from dpkg-shlibdeps. Qt's
+# Wayland plugin is loaded, not linked: without it the window cannot open in a Wayland session that
+# has no XWayland, so it is a dependency, not a recommendation.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # Without a shipped tahoma.ttf the window's face maps to one of these.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2 | fonts-dejavu-core")
 

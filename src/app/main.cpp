@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "app/platform_choice.h"
 #include "font_preload/font_config_preload.h"
 #include "hardening/process_hardening.h"
 #include "hardening/session_bus.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     sorvane::OpenMissingStandardDescriptors();
     sorvane::HardenProcessOrWarn("sorvane");
     sorvane::KeepSessionBusFromAutolaunching();
+    if (!sorvane::ChooseWindowPlatform()) return 1;
+    sorvane::SayWhyThePlatformFails();
     sorvane::FontConfigPreload fonts;
     QApplication application(argc, argv);
     // Ties the window to its desktop entry (its icon and name in the task bar, on Wayland too).

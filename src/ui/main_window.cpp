@@ -28,6 +28,7 @@
 #include "ui/range_spin_box.h"
 #include "ui/screen_placement.h"
 #include "ui/secret_line_edit.h"
+#include "ui/wayland_window_states.h"
 #include "ui/wheel_guard.h"
 
 namespace sorvane {
@@ -80,7 +81,8 @@ TForm1::TForm1(Dialogs& dialogs, std::optional<std::u16string> program_directory
     // a line edit makes before it takes its widget's font (which would load the desktop's face for
     // nothing at every start).
     QApplication::setFont(font);
-    setFixedSize(kDesignClientSize);
+    if (OnWayland()) new WaylandFixedSize(this);
+    FixClientSize(kDesignClientSize);
     move(0, 0);
     CreateControls();
     ConnectHandlers();
@@ -223,8 +225,14 @@ void TForm1::SetLeft(int left) { move(ScreenCoordinate(left), y()); }
 void TForm1::SetTop(int top) { move(x(), ScreenCoordinate(top)); }
 int TForm1::OuterWidth() const { return width() + kFrameWidth; }
 int TForm1::OuterHeight() const { return height() + kFrameHeight; }
-void TForm1::SetOuterWidth(int width) { setFixedWidth(ClientLength(width, kFrameWidth)); }
-void TForm1::SetOuterHeight(int height) { setFixedHeight(ClientLength(height, kFrameHeight)); }
+void TForm1::SetOuterWidth(int width) { FixClientSize({ClientLength(width, kFrameWidth), height()}); }
+void TForm1::SetOuterHeight(int height) { FixClientSize({width(), ClientLength(height, kFrameHeight)}); }
+
+void TForm1::FixClientSize(QSize size) {
+    setFixedSize(size);
+    // On Wayland from below only: the compositor may impose a larger size for a moment.
+    if (OnWayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
 
 void TForm1::Guard(const std::function<void()>& handler) {
     try {

@@ -49,6 +49,8 @@ public:
     int OuterHeight() const;
     void SetOuterWidth(int width);
     void SetOuterHeight(int height);
+    // Fixes the window's client size (see ui/wayland_window_states.h for Wayland).
+    void FixClientSize(QSize size);
 
     // Start-up and shutdown.
     // Reads the settings, applies the window state, masks the key boxes and sets the defaults.
