@@ -11,6 +11,7 @@
 #include "hardening/standard_descriptors.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/session_end.h"
 #include "ui/window_style.h"
 
 int main(int argc, char* argv[]) {
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
     fonts.Wait();
     sorvane::QtDialogs dialogs;
     sorvane::TForm1 window(dialogs);
+    sorvane::CloseOnSessionSignals(&window);
     window.show();
     return QApplication::exec();
 }
