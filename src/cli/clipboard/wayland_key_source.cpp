@@ -43,6 +43,19 @@ bool ReadAvailable(int fd, std::string& into) {
 }  // namespace
 
 void SendKey(const std::string& key, std::string_view mime_type, int fd) {
+    std::string_view bytes = mime_type == kPasswordManagerHint ? std::string_view("secret") : std::string_view(key);
+    // What the pipe takes at once goes now; only a reader that lets it fill gets a child process.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (bytes.empty() || errno != EAGAIN) {
+        ::close(fd);
+        return;
+    }
     // Children end on their own and are never waited for.
     static const bool reaped = [] {
         struct sigaction ignore {};
@@ -55,7 +68,7 @@ void SendKey(const std::string& key, std::string_view mime_type, int fd) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        WriteAll(fd, mime_type == kPasswordManagerHint ? std::string_view("secret") : std::string_view(key));
+        WriteAll(fd, bytes);
         std::_Exit(0);
     }
     ::close(fd);

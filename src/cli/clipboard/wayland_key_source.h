@@ -16,8 +16,8 @@ inline constexpr std::string_view kPasswordManagerHint = "x-kde-passwordManagerH
 inline constexpr std::string_view kOfferedTypes[] = {
     "text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "TEXT", "STRING", kPasswordManagerHint};
 
-// Sends what a paste of the type asks for into fd and closes it, from a child process so that a
-// reader that takes its time never holds up the clipboard.
+// Sends what a paste of the type asks for into fd and closes it: what the pipe takes at once now,
+// the rest from a child process, so that a reader that takes its time never holds up the clipboard.
 void SendKey(const std::string& key, std::string_view mime_type, int fd);
 
 // Runs the connection's events until done() holds or the milliseconds pass (-1: no limit); false
