@@ -3,6 +3,8 @@
 # Runs a command in a Wayland session of its own: with_compositor.sh sway|weston COMMAND...
 # sway runs headless (it refuses to run as root: then as nobody, whose socket root may use); weston
 # runs on its X11 backend inside an Xvfb of its own, so that the session has a seat with a keyboard.
+# The command gets WAYLAND_DISPLAY and XDG_RUNTIME_DIR, SORVANE_COMPOSITOR (the name), and SWAYSOCK
+# for sway or SORVANE_COMPOSITOR_X_DISPLAY (weston's X server, to send it input) for weston.
 set -u
 compositor=$1
 shift
@@ -22,8 +24,9 @@ case "$compositor" in
             WLR_LIBINPUT_NO_DEVICES=1 sway -c "$config" >"$log" 2>&1 &
         ;;
     weston)
-        "$(dirname "$0")/with_xvfb.sh" env XDG_RUNTIME_DIR="$runtime" \
-            weston --backend=x11-backend.so --socket=wayland-1 --idle-time=0 >"$log" 2>&1 &
+        "$(dirname "$0")/with_xvfb.sh" env XDG_RUNTIME_DIR="$runtime" sh -c \
+            'echo "$DISPLAY" >"$XDG_RUNTIME_DIR/x-display"; exec weston --backend=x11-backend.so \
+                --socket=wayland-1 --idle-time=0 --width=800 --height=600' >"$log" 2>&1 &
         ;;
     *)
         echo "with_compositor: sway or weston, not $compositor" >&2
@@ -42,7 +45,12 @@ if [ ! -S "$runtime/wayland-1" ]; then
     exit 1
 fi
 sleep 0.5  # the shell and its panel, in weston
-XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1 "$@"
+extra=()
+case "$compositor" in
+    sway) extra=(SWAYSOCK="$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -1)") ;;
+    weston) extra=(SORVANE_COMPOSITOR_X_DISPLAY="$(cat "$runtime/x-display")") ;;
+esac
+env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-1 SORVANE_COMPOSITOR="$compositor" "${extra[@]}" "$@"
 status=$?
 # The compositor itself is the wrapper's child (runuser's, with_xvfb.sh's): ending it lets the
 # wrapper end its own way (with_xvfb.sh then stops its X server and waits for it).

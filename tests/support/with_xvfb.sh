@@ -19,6 +19,11 @@ if [ -z "$number" ]; then
     kill "$server" 2>/dev/null
     exit 1
 fi
+# Connections are taken once the socket is there.
+for _ in $(seq 100); do
+    [ -S "/tmp/.X11-unix/X$number" ] && break
+    sleep 0.02
+done
 DISPLAY=":$number" "$@"
 status=$?
 kill "$server" 2>/dev/null

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The window in a weston session, as a user there would meet it.
+"""The window in a Wayland session, as a user there would meet it.
 
-Usage: wayland_window_test.py PROGRAM   (under an X server and dbus-run-session; needs weston,
-wl-clipboard, xdotool and python3-pyatspi)
-weston runs on its X11 backend, so that its seat has the X server's keyboard and pointer. The program
-runs from a temporary copy, opened on a folder with one key file, with nothing telling it which Qt
-platform to use. Checks: it starts on Wayland; its copy command puts the key where wl-paste reads
-it, marked secret; weston's maximise and fullscreen shortcuts leave it alive; SIGTERM closes it as
-its close button does, with its settings saved.
+Usage: with_compositor.sh sway|weston dbus-run-session -- wayland_window_test.py PROGRAM
+(needs wl-clipboard, python3-pyatspi, and xdotool for weston or wtype and swaymsg for sway)
+The program runs from a temporary copy, opened on a folder with one key file, with nothing telling
+it which Qt platform to use. Checks: it starts on Wayland; its copy command puts the key where
+wl-paste reads it, marked secret; where the compositor has a primary selection (sway), a masked key
+box gives it no text while an ordinary box does; the compositor's maximise and fullscreen (weston's
+shortcuts, sway's command) leave it alive; SIGTERM closes it as its close button does, with its
+settings saved.
 """
 import os
 import shutil
@@ -60,12 +61,65 @@ def wl_paste(*arguments):
     return result.stdout.decode() if result.returncode == 0 else None
 
 
+COMPOSITOR = os.environ.get("SORVANE_COMPOSITOR", "")
+
+
+def give_input():
+    """An input event for the window: a Wayland clipboard needs a recent input serial."""
+    if COMPOSITOR == "weston":
+        subprocess.run(["xdotool", "mousemove", "400", "300"], check=True,
+                       env=dict(os.environ, DISPLAY=os.environ["SORVANE_COMPOSITOR_X_DISPLAY"]))
+    else:
+        subprocess.run(["wtype", "-k", "Shift_L"], check=True)
+
+
+def select_all():
+    if COMPOSITOR == "weston":
+        subprocess.run(["xdotool", "key", "ctrl+a"], check=True,
+                       env=dict(os.environ, DISPLAY=os.environ["SORVANE_COMPOSITOR_X_DISPLAY"]))
+    else:
+        subprocess.run(["wtype", "-M", "ctrl", "a", "-m", "ctrl"], check=True)
+
+
+def impose_states(process):
+    """The compositor's maximise and fullscreen, from its own shortcuts or commands."""
+    if COMPOSITOR == "weston":
+        orders = [["xdotool", "key", "super+shift+m"], ["xdotool", "key", "super+shift+f"]]
+        environment = dict(os.environ, DISPLAY=os.environ["SORVANE_COMPOSITOR_X_DISPLAY"])
+    else:
+        orders = [["swaymsg", "fullscreen", "enable"], ["swaymsg", "fullscreen", "toggle"]]
+        environment = dict(os.environ)
+    for order in orders:
+        subprocess.run(order, check=True, env=environment, stdout=subprocess.DEVNULL)
+        time.sleep(1.5)
+        if process.poll() is not None:
+            fail(f"{' '.join(order)} ended the window (exit status {process.returncode})")
+
+
+def primary_selection_is_kept(app):
+    """A masked key box gives the primary selection nothing; an ordinary box does (the control)."""
+    # wl-copy leaves a process serving the text: nothing may wait for its streams to end.
+    if subprocess.run(["wl-copy", "--primary", "before"], stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL).returncode != 0:
+        return  # this compositor has no primary selection (weston 10)
+    boxes = [n for n in nodes(app) if n.getRoleName() == "password text"]
+    boxes[0].queryComponent().grabFocus()
+    time.sleep(0.5)
+    select_all()
+    time.sleep(0.5)
+    if wl_paste("--primary") != "before":
+        fail(f"a masked key box gave the primary selection {wl_paste('--primary')!r}")
+    name_box = [n for n in nodes(app) if n.getRoleName() == "text" and n.queryText().getText(0, -1) == "Temp.key"]
+    name_box[0].queryComponent().grabFocus()
+    time.sleep(0.5)
+    select_all()
+    wait_for(lambda: wl_paste("--primary") == "Temp.key", "an ordinary box to give the primary selection its text")
+
+
 def main():
     program = sys.argv[1]
     folder = tempfile.mkdtemp()
-    runtime = tempfile.mkdtemp()
-    os.chmod(runtime, 0o700)
-    compositor = process = None
+    process = None
     try:
         for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
             source = os.path.join(os.path.dirname(program), name)
@@ -75,17 +129,6 @@ def main():
         os.mkdir(keys)
         with open(os.path.join(keys, "a.key"), "wb") as key_file:
             key_file.write("Ключ 1\r\n".encode("cp1251"))
-        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-        compositor = subprocess.Popen(["weston", "--backend=x11-backend.so", "--socket=wayland-1", "--idle-time=0",
-                                       "--width=800", "--height=600"], env=environment,
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(os.path.join(runtime, "wayland-1")):
-            if time.monotonic() > deadline or compositor.poll() is not None:
-                fail("weston did not start")
-            time.sleep(0.05)
-        time.sleep(1)
-        os.environ.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY="wayland-1")
         window_environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=folder)
         window_environment.pop("DISPLAY", None)  # a Wayland session without XWayland
         window_environment.pop("QT_QPA_PLATFORM", None)
@@ -94,9 +137,9 @@ def main():
         if process.poll() is not None:
             fail(f"the window did not start on Wayland (exit status {process.returncode})")
         app = application()
+        time.sleep(1)  # mapped and focused
 
-        # The pointer over weston gives the window an input serial, which a Wayland clipboard needs.
-        subprocess.run(["xdotool", "mousemove", "400", "300"], check=True)
+        give_input()
         files = [n for n in nodes(app) if n.getRoleName() == "list item" and n.name == "a.key"]
         if not files:
             fail("the key file is not in the file list")
@@ -109,11 +152,8 @@ def main():
         if wl_paste("--type", "x-kde-passwordManagerHint") != "secret":
             fail("the copy is not marked secret")
 
-        for shortcut in ("super+shift+m", "super+shift+f"):
-            subprocess.run(["xdotool", "key", shortcut], check=True)
-            time.sleep(1.5)
-            if process.poll() is not None:
-                fail(f"weston's {shortcut} ended the window (exit status {process.returncode})")
+        primary_selection_is_kept(app)
+        impose_states(process)
 
         process.terminate()
         if process.wait(timeout=TIMEOUT) != 0:
@@ -124,15 +164,13 @@ def main():
         with open(settings, encoding="utf-8") as ini:
             if f"Dir={keys}" not in ini.read():
                 fail("the saved settings do not name the open folder")
-        print("wayland_window_test: starts on Wayland, copies a key marked secret, outlives maximise and "
-              "fullscreen, saves at SIGTERM")
+        print(f"wayland_window_test ({COMPOSITOR}): starts on Wayland, copies a key marked secret, keeps masked text "
+              "from the primary selection, outlives maximise and fullscreen, saves at SIGTERM")
     finally:
-        for running in (process, compositor):
-            if running is not None and running.poll() is None:
-                running.kill()
-                running.wait()
+        if process is not None and process.poll() is None:
+            process.kill()
+            process.wait()
         shutil.rmtree(folder, ignore_errors=True)
-        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == "__main__":
