@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a command on an Xvfb of its own: the server picks a free display itself (-displayfd), and is
-# waited for at the end, so that the next test never meets a server that is still going away (with
-# xvfb-run -a the next one could pick the same display and find it refusing connections).
+# Runs a command on an Xvfb of its own: the server picks a free display itself (-displayfd), is
+# waited for at the end, so that the next test never meets a server that is still going away, and
+# never resets when its last client leaves (-noreset): a client connecting during such a reset, as
+# after a helper's short connection, was refused.
 set -u
 number_file=$(mktemp)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$number_file" 2>/dev/null &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$number_file" 2>/dev/null &
 server=$!
 for _ in $(seq 200); do
     [ -s "$number_file" ] && break
@@ -19,10 +20,10 @@ if [ -z "$number" ]; then
     kill "$server" 2>/dev/null
     exit 1
 fi
-# Connections are taken once the socket is there.
+# The command starts once the server takes a connection (python3-xlib, which the tests need anyway).
 for _ in $(seq 100); do
-    [ -S "/tmp/.X11-unix/X$number" ] && break
-    sleep 0.02
+    /usr/bin/python3 -c "from Xlib import display; display.Display(':$number').close()" 2>/dev/null && break
+    sleep 0.05
 done
 DISPLAY=":$number" "$@"
 status=$?

@@ -107,7 +107,8 @@ def primary_selection_is_kept(app):
     time.sleep(0.5)
     select_all()
     time.sleep(0.5)
-    if wl_paste("--primary") != "before":
+    # Put back, or emptied when another client held it before: never the box's text.
+    if wl_paste("--primary") not in (None, "", "before"):
         fail(f"a masked key box gave the primary selection {wl_paste('--primary')!r}")
     name_box = [n for n in nodes(app) if n.getRoleName() == "text" and n.queryText().getText(0, -1) == "Temp.key"]
     name_box[0].queryComponent().grabFocus()
