@@ -18,15 +18,15 @@ check_tree() {
     for file in bin/sorvane share/sorvane/pass.ttf share/applications/$id.desktop \
                 share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml \
                 share/man/man1/sorvane.1 share/doc/sorvane/LICENSE bin/sorvane-cli \
-                libexec/sorvane/sorvane-cli-clipboard libexec/sorvane/sorvane-cli-x11-clipboard; do
+                libexec/sorvane/sorvane-cli-clipboard libexec/sorvane/sorvane-cli-x11-clipboard \
+                libexec/sorvane/sorvane-cli-wayland-clipboard; do
         [ -f "$prefix/$file" ] || { echo "check_package: $file is missing under $prefix" >&2; exit 1; }
     done
     desktop-file-validate "$prefix/share/applications/$id.desktop"
     local report
     report=$(appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml") ||
         { echo "$report" >&2; exit 1; }
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-        /usr/bin/python3 scripts/check_start.py "$prefix/bin/sorvane" "$prefix/share/sorvane"
+    tests/support/with_xvfb.sh /usr/bin/python3 scripts/check_start.py "$prefix/bin/sorvane" "$prefix/share/sorvane"
 }
 
 cmake --build "$build" >/dev/null
@@ -34,10 +34,12 @@ cmake --build "$build" >/dev/null
 deb=$(echo "$work"/deb/sorvane_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "check_package: $(basename "$deb"), Depends: $depends"
-case "$depends" in
-    *libqt6widgets6*) ;;
-    *) echo "check_package: the package does not depend on Qt's widgets library" >&2; exit 1 ;;
-esac
+for needed in libqt6widgets6 qt6-wayland libwayland-client0; do
+    case "$depends" in
+        *"$needed"*) ;;
+        *) echo "check_package: the package does not depend on $needed" >&2; exit 1 ;;
+    esac
+done
 dpkg-deb -x "$deb" "$work/root"
 check_tree "$work/root/usr"
 
