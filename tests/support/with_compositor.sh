@@ -25,7 +25,7 @@ case "$compositor" in
         ;;
     weston)
         "$(dirname "$0")/with_xvfb.sh" env XDG_RUNTIME_DIR="$runtime" sh -c \
-            'echo "$DISPLAY" >"$XDG_RUNTIME_DIR/x-display"; exec weston --backend=x11-backend.so \
+            'echo "$DISPLAY" >"$XDG_RUNTIME_DIR/x-display"; exec weston --backend=x11-backend.so --use-pixman \
                 --socket=wayland-1 --idle-time=0 --width=800 --height=600' >"$log" 2>&1 &
         ;;
     *)
