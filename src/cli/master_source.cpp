@@ -70,7 +70,7 @@ MasterField ChooseMasterField(const CliArguments& arguments) {
             RequireMasterFile(arguments.master_file);
             return {arguments.master_file, true};
         case MasterSource::kPrompt:
-            return {TypedMasterField()};
+            return {TypedMasterField(), false, true, true};
         case MasterSource::kNone:
             break;
     }
@@ -85,6 +85,8 @@ void RequireChosenMasterField(const MasterField& field) {
 
 void AcceptMasterKey(const ResolvedMasterKey& master, const MasterField& field) {
     const bool file_gone = field.names_file && master.mode == MasterKeyMode::kTyped;  // gone since it was chosen
+    if (master.mode == MasterKeyMode::kMissingFile && field.typed)
+        throw CliFailure(ExitCode::kNotFound, u"Файл мастер-ключа не найден: введённый путь не указывает на файл");
     if (file_gone || master.mode == MasterKeyMode::kMissingFile) throw MasterFileMissing(field.text);
     // Nothing would be enciphered under an empty master key.
     if (master.mode == MasterKeyMode::kEmptyFromFile) throw CliFailure(ExitCode::kRefused, kEmptyMasterKey);

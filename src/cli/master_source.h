@@ -13,6 +13,7 @@ struct MasterField {
     std::u16string text;
     bool names_file = false;  // --master-file: the text must name a master key file
     bool chosen = true;       // false: no option and no field remembered by the window chose it
+    bool typed = false;       // --master-prompt: typed without echo, never to be shown
 };
 
 // Takes the master field from where the arguments say: the named file, the terminal, the window's

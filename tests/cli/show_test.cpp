@@ -91,6 +91,16 @@ TEST_F(ShowTest, masterPrompt_stoppedAndResumed_promptsAgainWithoutEcho) {
     EXPECT_EQ(shown.find("тайна"), std::string::npos) << "echoed: " << shown;
 }
 
+// What was typed without echo is not shown again, not even when it reads as a path of no file.
+TEST_F(ShowTest, masterPrompt_anAbsolutePathOfNoFile_isRefusedWithoutShowingIt) {
+    WriteBytes(dir_ / "a.key", "abc\r\n");
+    std::string shown;
+    const CliResult result = RunOnTerminal({"show", "a.key", "--master-prompt"}, {"/secret/path"}, &shown);
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_EQ(result.err, "sorvane-cli: Файл мастер-ключа не найден: введённый путь не указывает на файл\n");
+    EXPECT_EQ(shown.find("secret"), std::string::npos) << shown;
+}
+
 TEST_F(ShowTest, emptyMasterKeyFromFile_isRefused) {
     SaveMasterKeyFile(U16("empty.key"), u"");
     WriteBytes(dir_ / "a.key", "abc\r\n");
