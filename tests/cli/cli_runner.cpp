@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -139,6 +140,18 @@ struct Exchange {
 };
 
 }  // namespace
+
+std::optional<std::string> RunShellCommand(const std::string& command, const std::string& input) {
+    FILE* pipe = ::popen(command.c_str(), input.empty() ? "r" : "w");
+    std::string output;
+    if (!input.empty()) {
+        std::fwrite(input.data(), 1, input.size(), pipe);
+    } else {
+        char block[4096];
+        while (const std::size_t got = std::fread(block, 1, sizeof block, pipe)) output.append(block, got);
+    }
+    return ::pclose(pipe) == 0 ? std::optional<std::string>(output) : std::nullopt;
+}
 
 CliTest::CliTest() {
     std::filesystem::create_directory(dir_ / "bin");

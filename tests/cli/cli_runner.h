@@ -28,6 +28,10 @@ struct CliRun {
     std::vector<int> closed_streams;                        // of 0, 1, 2: closed before the program starts
 };
 
+// Runs a shell command: with input, writes it to the command's standard input, else reads its
+// standard output. The output ("" with input), or nullopt when the command fails.
+std::optional<std::string> RunShellCommand(const std::string& command, const std::string& input = "");
+
 // A program folder of its own in a temporary folder, with copies of sorvane-cli and its clipboard
 // server, so that the settings file beside them is the test's. Runs them in a session of their own
 // without a terminal, in the temporary folder.

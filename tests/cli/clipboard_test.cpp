@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -21,17 +20,7 @@ namespace {
 
 // Runs xclip on the clipboard selection; its output, or nullopt when it fails.
 std::optional<std::string> Xclip(const std::string& arguments, const std::string& input = "") {
-    const std::string command = std::string("xclip -selection clipboard ") + arguments + " 2>/dev/null";
-    if (!input.empty()) {
-        FILE* pipe = ::popen(command.c_str(), "w");
-        std::fwrite(input.data(), 1, input.size(), pipe);
-        return ::pclose(pipe) == 0 ? std::optional<std::string>("") : std::nullopt;
-    }
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char block[4096];
-    while (const std::size_t got = std::fread(block, 1, sizeof block, pipe)) output.append(block, got);
-    return ::pclose(pipe) == 0 ? std::optional<std::string>(output) : std::nullopt;
+    return RunShellCommand("xclip -selection clipboard " + arguments + " 2>/dev/null", input);
 }
 
 class ClipboardTest : public CliTest {

@@ -3,7 +3,6 @@
 // another client takes the clipboard or --clear empties it. CTest runs this under headless sway
 // (the data-control protocol) and under weston (a window that gets the focus); wl-paste reads back.
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <thread>
@@ -15,16 +14,7 @@ namespace {
 
 // Runs a wl-clipboard command; its output, or nullopt when it fails (no selection, say).
 std::optional<std::string> WlClipboard(const std::string& command, const std::string& input = "") {
-    const std::string line = command + " 2>/dev/null";
-    FILE* pipe = ::popen(line.c_str(), input.empty() ? "r" : "w");
-    std::string output;
-    if (!input.empty()) {
-        std::fwrite(input.data(), 1, input.size(), pipe);
-    } else {
-        char block[4096];
-        while (const std::size_t got = std::fread(block, 1, sizeof block, pipe)) output.append(block, got);
-    }
-    return ::pclose(pipe) == 0 ? std::optional<std::string>(output) : std::nullopt;
+    return RunShellCommand(command + " 2>/dev/null", input);
 }
 
 class WaylandClipboardTest : public CliTest {

@@ -17,54 +17,8 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 30.0
-
-
-def fail(message):
-    raise SystemExit(f"atspi_secret_fields_test: {message}")
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        yield from nodes(node.getChildAtIndex(i))
-
-
-def find_application(process):
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        if process.poll() is not None:
-            fail(f"the program ended (exit status {process.returncode})")
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            application = desktop.getChildAtIndex(i)
-            if application is not None and application.name == "sorvane" and application.childCount:
-                return application
-        time.sleep(0.1)
-    fail("the program never appeared on the accessibility bus")
-
-
-def text_of(node):
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return None
-
-
-def pump(milliseconds):
-    GLib.timeout_add(milliseconds, pyatspi.Registry.stop)
-    pyatspi.Registry.start()
-
-
-def wait_for(condition, what):
-    """Lets the bus deliver until the condition holds."""
-    deadline = time.monotonic() + TIMEOUT
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(f"waited in vain for {what}")
-        pump(200)
+from atspi_support import fail, nodes, pump, text_of, wait_for, wait_for_application
 
 
 def type_into(box, text):
@@ -91,7 +45,7 @@ def main():
         os.chmod(settings, 0o600)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=folder)
         process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=folder, env=environment)
-        application = find_application(process)
+        application = wait_for_application(process)
 
         def password_fields():
             return [n for n in nodes(application) if n.getRoleName() == "password text"]

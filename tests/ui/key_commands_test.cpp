@@ -198,34 +198,27 @@ private slots:
         QCOMPARE(window.Edit4->text(), QStringLiteral("из файла"));
     }
 
-    void anEmptyMasterKeyIsRefused() {
-        WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
-        const QString master_file = fixture.DataPath(QStringLiteral("empty-master.key"));
-        sorvane::WriteKeyLine(ToU16(master_file), sorvane::Passway(u""));
-        window.Edit4->setText(master_file);
-        SelectFile(window, QStringLiteral("a.key"));
-        SetKeys(window, QStringLiteral("k"), QStringLiteral("k"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        QTest::mouseClick(window.Button2, Qt::LeftButton);
-        QTest::mouseClick(window.Button1, Qt::LeftButton);
-        window.Edit3->setText(QStringLiteral("new.key"));
-        QTest::mouseClick(window.Button6, Qt::LeftButton);
-        QCOMPARE(fixture.dialogs().informations, (QStringList{kEmptyMaster, kEmptyMaster, kEmptyMaster}));
-        QCOMPARE(ReadFile(fixture.DataPath(QStringLiteral("keys/a.key"))), QByteArray("old\r\n"));
-        QVERIFY(!QFile::exists(fixture.DataPath(QStringLiteral("keys/new.key"))));
-        QCOMPARE(window.Edit1->text(), QStringLiteral("k"));
-        QCOMPARE(Clipboard(), QStringLiteral("before"));
+    // Nothing would be enciphered under an empty master key; a master key file on a drive that is not
+    // plugged in would have keys stored under the path's text, which decode to garbage once the drive
+    // is back. Every key command refuses both before anything changes.
+    void aMasterKeyThatCannotBeUsedIsRefusedByEveryKeyCommand_data() {
+        QTest::addColumn<bool>("empty_master_file");
+        QTest::addColumn<QString>("refusal");
+        QTest::addRow("a master key file that decodes to nothing") << true << kEmptyMaster;
+        QTest::addRow("an absolute path of no file")
+            << false << QStringLiteral("Файл мастер-ключа \"/media/stick/master.key\" не найден");
     }
-
-    // A master key file on a drive that is not plugged in: storing under the path's text would give
-    // keys that decode to garbage once the drive is back.
-    void anAbsoluteMasterPathOfNoFileIsRefused() {
+    void aMasterKeyThatCannotBeUsedIsRefusedByEveryKeyCommand() {
+        QFETCH(bool, empty_master_file);
+        QFETCH(QString, refusal);
         WindowFixture fixture;
         TForm1& window = StartInKeysFolder(fixture);
-        const QString missing = QStringLiteral("/media/stick/master.key");
-        const QString refusal = QStringLiteral("Файл мастер-ключа \"/media/stick/master.key\" не найден");
-        window.Edit4->setText(missing);
+        QString master = QStringLiteral("/media/stick/master.key");
+        if (empty_master_file) {
+            master = fixture.DataPath(QStringLiteral("empty-master.key"));
+            sorvane::WriteKeyLine(ToU16(master), sorvane::Passway(u""));
+        }
+        window.Edit4->setText(master);
         SelectFile(window, QStringLiteral("a.key"));
         SetKeys(window, QStringLiteral("k"), QStringLiteral("k"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));

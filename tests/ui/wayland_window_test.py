@@ -19,41 +19,8 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
-TIMEOUT = 30.0
-
-
-def fail(message):
-    raise SystemExit(f"wayland_window_test: {message}")
-
-
-def pump(milliseconds):
-    GLib.timeout_add(milliseconds, pyatspi.Registry.stop)
-    pyatspi.Registry.start()
-
-
-def wait_for(condition, what):
-    deadline = time.monotonic() + TIMEOUT
-    while not condition():
-        if time.monotonic() > deadline:
-            fail(f"waited in vain for {what}")
-        pump(200)
-
-
-def nodes(node):
-    yield node
-    for i in range(node.childCount):
-        yield from nodes(node.getChildAtIndex(i))
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "sorvane" and app.childCount:
-            return app
-    return None
+from atspi_support import TIMEOUT, fail, nodes, wait_for, wait_for_application
 
 
 def wl_paste(*arguments):
@@ -133,10 +100,7 @@ def main():
         window_environment.pop("DISPLAY", None)  # a Wayland session without XWayland
         window_environment.pop("QT_QPA_PLATFORM", None)
         process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=keys, env=window_environment)
-        wait_for(lambda: application() is not None or process.poll() is not None, "the window on the bus")
-        if process.poll() is not None:
-            fail(f"the window did not start on Wayland (exit status {process.returncode})")
-        app = application()
+        app = wait_for_application(process)
         time.sleep(1)  # mapped and focused
 
         give_input()

@@ -9,8 +9,6 @@
 #include <string>
 
 #include "cli/clipboard/server_side.h"
-#include "hardening/process_hardening.h"
-#include "hardening/standard_descriptors.h"
 #include "ui/clipboard.h"
 
 namespace sorvane {
@@ -39,11 +37,9 @@ void LeanPlatform() {
 
 int main(int argc, char* argv[]) {
     using namespace sorvane;
-    OpenMissingStandardDescriptors();
-    CloseInheritedDescriptors();
-    HardenProcessOrWarn("sorvane-cli-clipboard");
-    const std::optional<int> clear_seconds = ClearSeconds(argc, argv);
-    const QString key = QString::fromStdString(ReadKeyOrFail());
+    const ServerStart start = StartClipboardServer("sorvane-cli-clipboard", argc, argv);
+    const std::optional<int>& clear_seconds = start.clear_seconds;
+    const QString key = QString::fromStdString(start.key);
     qInstallMessageHandler(OnQtMessage);
     LeanPlatform();
     int qt_argc = 1;

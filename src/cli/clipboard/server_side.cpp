@@ -12,14 +12,12 @@
 #include "cli/clipboard_protocol.h"
 #include "cli/exit_codes.h"
 #include "cli/standard_streams.h"
+#include "hardening/process_hardening.h"
+#include "hardening/standard_descriptors.h"
 #include "keystore/key_file.h"
 
 namespace sorvane {
-
-void FailClipboardServer(const std::string& message) {
-    WriteStandardError("sorvane-cli: " + message + "\n");
-    std::_Exit(static_cast<int>(ExitCode::kIo));
-}
+namespace {
 
 std::optional<int> ClearSeconds(int argc, char** argv) {
     if (argc != 3 || std::string_view(argv[1]) != "--clear") return std::nullopt;
@@ -38,6 +36,21 @@ std::string ReadKeyOrFail() {
     } catch (const std::exception& error) {
         FailClipboardServer(error.what());
     }
+}
+
+}  // namespace
+
+ServerStart StartClipboardServer(const char* program, int argc, char** argv) {
+    OpenMissingStandardDescriptors();
+    CloseInheritedDescriptors();
+    HardenProcessOrWarn(program);
+    std::optional<int> clear_seconds = ClearSeconds(argc, argv);
+    return {clear_seconds, ReadKeyOrFail()};
+}
+
+void FailClipboardServer(const std::string& message) {
+    WriteStandardError("sorvane-cli: " + message + "\n");
+    std::_Exit(static_cast<int>(ExitCode::kIo));
 }
 
 void ReportReady() {

@@ -7,14 +7,19 @@
 // The clipboard servers' side of cli/clipboard_protocol.h, shared by the Qt and the libxcb server.
 namespace sorvane {
 
+// What a server starts with: the seconds of "--clear SECONDS", its only argument (nullopt without it
+// or when not positive), and the key, read from standard input to its end.
+struct ServerStart {
+    std::optional<int> clear_seconds;
+    std::string key;
+};
+
+// What every clipboard server does first: its three standard streams open and every other
+// descriptor its caller lent it closed, no core dumps, then its argument and the key read.
+ServerStart StartClipboardServer(const char* program, int argc, char** argv);
+
 // Tells sorvane-cli's user why on standard error and ends the server with ExitCode::kIo.
 [[noreturn]] void FailClipboardServer(const std::string& message);
-
-// The seconds of "--clear SECONDS", the server's only argument; nullopt without it or when not positive.
-std::optional<int> ClearSeconds(int argc, char** argv);
-
-// The key, read from standard input to its end; fails the server when it cannot be read.
-std::string ReadKeyOrFail();
 
 // Writes the ready byte; from then on nobody reads the server's streams: they are let go, so that
 // a shell waiting for their end (a command substitution, a pipe) goes on.

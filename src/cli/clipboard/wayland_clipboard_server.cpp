@@ -15,8 +15,6 @@
 #include "cli/clipboard/server_side.h"
 #include "cli/clipboard/wayland_key_source.h"
 #include "cli/clipboard/wayland_selection_owner.h"
-#include "hardening/process_hardening.h"
-#include "hardening/standard_descriptors.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -61,11 +59,9 @@ std::string DisplayName() {
 
 int main(int argc, char* argv[]) {
     using namespace sorvane;
-    OpenMissingStandardDescriptors();
-    CloseInheritedDescriptors();
-    HardenProcessOrWarn("sorvane-cli-wayland-clipboard");
-    const std::optional<int> clear_seconds = ClearSeconds(argc, argv);
-    const std::string key = ReadKeyOrFail();
+    const ServerStart start = StartClipboardServer("sorvane-cli-wayland-clipboard", argc, argv);
+    const std::string& key = start.key;
+    const std::optional<int>& clear_seconds = start.clear_seconds;
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr)
         FailClipboardServer("Не удалось подключиться к композитору Wayland " + DisplayName() + ": " +

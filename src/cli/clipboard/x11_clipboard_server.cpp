@@ -21,8 +21,6 @@
 #include "cli/clipboard/server_side.h"
 #include "cli/clipboard_protocol.h"
 #include "cli/exit_codes.h"
-#include "hardening/process_hardening.h"
-#include "hardening/standard_descriptors.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -250,12 +248,9 @@ private:
 
 int main(int argc, char* argv[]) {
     using namespace sorvane;
-    OpenMissingStandardDescriptors();
-    CloseInheritedDescriptors();
-    HardenProcessOrWarn("sorvane-cli-x11-clipboard");
-    const std::optional<int> clear_seconds = ClearSeconds(argc, argv);
-    ClipboardOwner owner(ReadKeyOrFail());
+    ServerStart start = StartClipboardServer("sorvane-cli-x11-clipboard", argc, argv);
+    ClipboardOwner owner(std::move(start.key));
     owner.Take();
     ReportReady();
-    owner.Serve(clear_seconds);
+    owner.Serve(start.clear_seconds);
 }
