@@ -169,6 +169,7 @@ void TForm1::CreateControls() {
         Button8,           GroupBox1,      Edit4,           Button9,   CheckBox1,    CheckBox2,    Button10,
         ComboBox5,         Button11};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+    NameControlsForScreenReaders();
 
     for (QWidget* box : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, ComboBox3, ComboBox4, ComboBox5,
                                                         DriveComboBox1, FilterComboBox1, SpinEdit1})
@@ -194,6 +195,7 @@ void TForm1::ConnectHandlers() {
     on_click(Button10, &TForm1::Button10Click);
     on_click(Button11, &TForm1::Button11Click);
     connect(Label3, &FolderLabel::clicked, this, [this] { Guard([this] { Label3Click(); }); });
+    connect(DirectoryListBox1, &DirectoryListBox::copyRequested, Label3, &FolderLabel::Press);
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) RadioButton1Click();
     });

@@ -109,6 +109,7 @@ private:
     // Before any control exists, so that no text is laid out in a stand-in face.
     void RegisterShippedFonts();
     void CreateControls();
+    void NameControlsForScreenReaders();
     void ConnectHandlers();
     // Runs a handler; an exception that escapes it is shown in the error box, and the program goes on.
     void Guard(const std::function<void()>& handler);

@@ -124,6 +124,10 @@ void DirectoryListBox::RequestEnter(const QModelIndex& index) {
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         RequestEnter(currentIndex());
         return;

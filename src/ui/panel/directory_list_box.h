@@ -56,6 +56,8 @@ public:
 signals:
     // The user asked to enter a folder (double click or Enter on its line).
     void enterRequested(const std::filesystem::path& folder);
+    // Copy (Ctrl+C) in the list: the keyboard's way to the folder label's click.
+    void copyRequested();
     // The current folder changed.
     void directoryChanged(const std::filesystem::path& folder);
 

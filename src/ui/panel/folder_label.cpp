@@ -1,12 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panel/folder_label.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 
 #include "folders/minimize_name.h"
 #include "ui/qt_text.h"
 
 namespace sorvane {
+namespace {
+
+// The label does what a button does, so it is presented as one, with the folder as its name.
+class PressableFolderLabel final : public QAccessibleWidget {
+public:
+    explicit PressableFolderLabel(FolderLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const FolderLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) static_cast<FolderLabel*>(widget())->Press();
+    }
+};
+
+QAccessibleInterface* FolderLabelFactory(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String(FolderLabel::staticMetaObject.className())) return nullptr;
+    return new PressableFolderLabel(static_cast<FolderLabel*>(object));
+}
+
+}  // namespace
+
+FolderLabel::FolderLabel(QWidget* parent) : QLabel(parent) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(FolderLabelFactory);
+        return true;
+    }();
+    static_cast<void>(factory_installed);
+}
 
 void FolderLabel::ShowPath(const std::u16string& path, int max_width) {
     const QFontMetrics metrics = fontMetrics();
@@ -19,7 +52,7 @@ void FolderLabel::ShowPath(const std::u16string& path, int max_width) {
 
 void FolderLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Press();
 }
 
 }  // namespace sorvane

@@ -8,12 +8,14 @@
 namespace sorvane {
 
 // The folder label: the current folder's path, shortened with "..." to the given width; a click on
-// it is reported.
+// it is reported. Screen readers see it as a button that can be pressed.
 class FolderLabel final : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit FolderLabel(QWidget* parent = nullptr);
     void ShowPath(const std::u16string& path, int max_width);
+    // A click from the keyboard or an assistive technology.
+    void Press() { emit clicked(); }
 
 signals:
     void clicked();
