@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
@@ -42,6 +44,10 @@ void CloseOnSessionSignals(QWidget* window) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int signal_number : kSessionSignals) ::sigaction(signal_number, &action, nullptr);
+    // The desktop's own session end (XSMP's save-yourself) asks the same; Qt 6 no longer closes
+    // windows there by itself.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window,
+                     [window](QSessionManager&) { window->close(); });
 }
 
 }  // namespace sorvane

@@ -17,8 +17,8 @@
 #include "ui/range_spin_box.h"
 #include "ui/window_fixture.h"
 
-using sorvane::ToU16;
 using sorvane::TForm1;
+using sorvane::ToU16;
 using sorvane::test_support::WindowFixture;
 
 namespace {
