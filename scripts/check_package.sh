@@ -13,15 +13,47 @@ id=io.github.sorvane.Sorvane
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Debian's hardening: full RELRO (a GNU_RELRO segment and BIND_NOW), stack protector and fortified
+# calls (both seen by the functions imported for them; a program may need neither, so at least one
+# of the window's and the command line's must show each).
+check_hardened() {
+    local program=$1 headers dynamic
+    headers=$(readelf -lW "$program")
+    dynamic=$(readelf -dW "$program")
+    grep -q GNU_RELRO <<<"$headers" || { echo "check_package: $program has no RELRO" >&2; exit 1; }
+    grep -Eq "BIND_NOW|FLAGS.*NOW" <<<"$dynamic" || { echo "check_package: $program is not bound now" >&2; exit 1; }
+    grep -q "DYN" <<<"$(readelf -hW "$program")" || { echo "check_package: $program is not PIE" >&2; exit 1; }
+}
+
+check_imports() {
+    local prefix=$1 imports
+    imports=$(readelf --dyn-syms -W "$prefix/bin/sorvane" "$prefix/bin/sorvane-cli")
+    grep -q "__stack_chk_fail" <<<"$imports" || { echo "check_package: no stack protector" >&2; exit 1; }
+    grep -Eq "__[a-z]+_chk@" <<<"$imports" || { echo "check_package: no fortified calls" >&2; exit 1; }
+}
+
 check_tree() {
-    local prefix=$1 file
+    local prefix=$1 installed=$2 file
     for file in bin/sorvane share/sorvane/pass.ttf share/applications/$id.desktop \
                 share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml \
-                share/man/man1/sorvane.1 share/doc/sorvane/LICENSE bin/sorvane-cli \
+                share/man/man1/sorvane.1.gz share/man/man1/sorvane-cli.1.gz share/doc/sorvane/copyright \
+                share/doc/sorvane/changelog.gz share/doc/sorvane/README.md bin/sorvane-cli \
+                share/bash-completion/completions/sorvane-cli share/zsh/vendor-completions/_sorvane-cli \
+                share/fish/vendor_completions.d/sorvane-cli.fish \
                 libexec/sorvane/sorvane-cli-clipboard libexec/sorvane/sorvane-cli-x11-clipboard \
                 libexec/sorvane/sorvane-cli-wayland-clipboard; do
         [ -f "$prefix/$file" ] || { echo "check_package: $file is missing under $prefix" >&2; exit 1; }
     done
+    # The plain face is fonts-wine's, linked, never a second copy.
+    [ "$(realpath -m "$installed/share/sorvane/$(readlink "$prefix/share/sorvane/tahoma.ttf")")" = \
+        /usr/share/wine/fonts/tahoma.ttf ] ||
+        { echo "check_package: share/sorvane/tahoma.ttf is not a link to fonts-wine's face" >&2; exit 1; }
+    local program
+    for program in bin/sorvane bin/sorvane-cli libexec/sorvane/sorvane-cli-clipboard \
+                   libexec/sorvane/sorvane-cli-x11-clipboard libexec/sorvane/sorvane-cli-wayland-clipboard; do
+        check_hardened "$prefix/$program"
+    done
+    check_imports "$prefix"
     desktop-file-validate "$prefix/share/applications/$id.desktop"
     local report
     report=$(appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml") ||
@@ -34,15 +66,17 @@ cmake --build "$build" >/dev/null
 deb=$(echo "$work"/deb/sorvane_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "check_package: $(basename "$deb"), Depends: $depends"
-for needed in libqt6widgets6 qt6-wayland libwayland-client0; do
+for needed in libqt6widgets6 qt6-wayland libwayland-client0 fonts-wine; do
     case "$depends" in
         *"$needed"*) ;;
         *) echo "check_package: the package does not depend on $needed" >&2; exit 1 ;;
     esac
 done
+# Debian's own checks: no error, and no warning but those overridden in the package with a reason.
+lintian --fail-on error,warning --tag-display-limit 0 "$deb"
 dpkg-deb -x "$deb" "$work/root"
-check_tree "$work/root/usr"
+check_tree "$work/root/usr" /usr
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-check_tree "$work/prefix"
+check_tree "$work/prefix" "$work/prefix"
 echo "check_package: the package and the installed tree pass"

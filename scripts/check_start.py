@@ -6,7 +6,8 @@ Usage: scripts/check_start.py PROGRAM DATA_DIR   (under an X server, e.g. xvfb-r
 python3-xlib)
 The program runs on the xcb platform with a fresh temporary HOME and no XDG_CONFIG_HOME, under strace.
 Once its window is mapped it gets WM_DELETE_WINDOW, as from a window manager's close button, so it
-closes the normal way. Checks: the fonts were read from DATA_DIR (tahoma.ttf only when it lies
+closes the normal way. Checks: the window carries its icon (_NET_WM_ICON, for task bars that do not
+match it to its desktop entry), the fonts were read from DATA_DIR (tahoma.ttf only when it lies
 there), the settings were written to $HOME/.config/sorvane/sorvane.ini (folder 0700, file 0600), and
 nothing was written beside the program.
 """
@@ -90,7 +91,11 @@ def main():
                                    cwd=home, env=environment, start_new_session=True)
         try:
             deadline = time.monotonic() + TIMEOUT
-            close_window(x_display, wait_for_window(x_display, process, deadline))
+            window = wait_for_window(x_display, process, deadline)
+            icon = window.get_full_property(x_display.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+            if icon is None or len(icon.value) < 2 + 16 * 16:
+                fail("the window carries no icon (_NET_WM_ICON)")
+            close_window(x_display, window)
             try:
                 process.wait(timeout=max(deadline - time.monotonic(), 1))
             except subprocess.TimeoutExpired:
@@ -117,7 +122,7 @@ def main():
                  f"file {mode(settings):o}")
         if os.path.exists(os.path.join(os.path.dirname(program), "sorvane.ini")):
             fail("settings were written beside the program")
-        print(f"check_start: {program}: fonts from {data_dir} ({', '.join(sorted(expected))}), "
+        print(f"check_start: {program}: an icon, fonts from {data_dir} ({', '.join(sorted(expected))}), "
               f"settings in $HOME/.config/sorvane/sorvane.ini")
     finally:
         shutil.rmtree(home, ignore_errors=True)

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libfontconfig-dev libxcb1-dev python3-fonttools python3-xlib fonts-liberation2 fonts-dejavu-core fonts-wine libc-l10n
-          qt6-translations-l10n xvfb xauth strace desktop-file-utils appstream xclip
+          qt6-translations-l10n xvfb xauth strace desktop-file-utils appstream lintian librsvg2-bin xclip
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
           libwayland-dev wayland-protocols libwayland-bin qt6-wayland weston sway wl-clipboard wtype)
 [[ "${CXX:-}" == clang* ]] && packages+=(clang)

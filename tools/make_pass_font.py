@@ -56,7 +56,8 @@ def character_map(cmap_format, platform, encoding):
 
 
 def check(path):
-    """Reads the font back: every subtable maps every mapped code point to the mask."""
+    """Reads the font back: every subtable maps every mapped code point to the mask, and the font may
+    be installed and embedded (fsType 0: no "preview & print only")."""
     font = TTFont(path)
     expected = dict.fromkeys(mapped_codes(), "mask")
     for table in font["cmap"].tables:
@@ -65,6 +66,8 @@ def check(path):
             raise SystemExit(f"{path}: cmap ({table.platformID}, {table.platEncID}) format {table.format} is wrong")
     if font.getGlyphOrder()[MASK_GLYPH_ID] != "mask":
         raise SystemExit(f"{path}: the mask is not glyph {MASK_GLYPH_ID}")
+    if font["OS/2"].fsType != 0:
+        raise SystemExit(f"{path}: embedding is restricted (fsType {font['OS/2'].fsType})")
 
 
 def main():
@@ -83,7 +86,7 @@ def main():
                      usWinDescent=DESCENT, usFirstCharIndex=0x0020, usLastCharIndex=0x007E,
                      ulUnicodeRange1=0xFFFFFFFF, ulUnicodeRange2=0xFFFFFFFF, ulUnicodeRange3=0xFFFFFFFF,
                      ulUnicodeRange4=0x07FFFFFF, ulCodePageRange1=0xFFFFFFFF, ulCodePageRange2=0xFFFFFFFF,
-                     achVendID="SRVN")
+                     achVendID="SRVN", fsType=0)
     builder.setupPost()
     builder.save(output)
     check(output)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the application, the main window, the message loop.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     // Ties the window to its desktop entry (its icon and name in the task bar, on Wayland too).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.sorvane.Sorvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/window-icon.png")));
     QApplication::setStyle(sorvane::NewWindowStyle());
     // The window speaks Russian, and so do Qt's own dialogs and buttons (Debian: qt6-translations-l10n).
     QTranslator qt_texts;

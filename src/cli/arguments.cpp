@@ -147,8 +147,9 @@ CliArguments ParseArguments(int argc, char** argv) {
     }
     CliArguments result;
     if (words.empty()) throw Usage(u"Не указана команда");
-    if (words.front() == "--help" || words.front() == "-h") {
-        result.help = true;
+    const bool help = words.front() == "--help" || words.front() == "-h";
+    if (help || words.front() == "--version" || words.front() == "-V") {
+        (help ? result.help : result.version) = true;
         if (words.size() > 1) throw Usage(u"Лишний аргумент «" + Text(words[1]) + u"»");
         return result;
     }

@@ -22,6 +22,7 @@ enum class MasterSource {
 struct CliArguments {
     Command command = Command::kNone;
     bool help = false;
+    bool version = false;  // --version, -V
     std::u16string file;  // the key file of show, copy and store
     MasterSource master = MasterSource::kRemembered;
     std::u16string master_file;

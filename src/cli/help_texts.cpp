@@ -30,7 +30,8 @@ constexpr std::string_view kProgram = R"(Использование: sorvane-cli
 обмена, 5 отказ (пароли не совпали, символы, которые нельзя сохранить, пустой
 мастер-ключ, пустой ввод, пустой набор символов).
 
-Справка по команде: sorvane-cli КОМАНДА --help; подробно: man sorvane-cli
+Справка по команде: sorvane-cli КОМАНДА --help; версия: sorvane-cli --version;
+подробно: man sorvane-cli
 )";
 
 constexpr std::string_view kShow =
@@ -87,6 +88,8 @@ constexpr std::string_view kGenerate = R"(Использование: sorvane-cl
 )";
 
 }  // namespace
+
+std::string_view VersionText() { return "sorvane-cli " SORVANE_VERSION "\n"; }
 
 std::string_view HelpText(Command command) {
     switch (command) {

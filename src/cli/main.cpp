@@ -19,6 +19,7 @@ namespace {
 
 void Run(const CliArguments& arguments) {
     if (arguments.help) return WriteStandardOutput(HelpText(arguments.command));
+    if (arguments.version) return WriteStandardOutput(VersionText());
     switch (arguments.command) {
         case Command::kShow:
             return RunShow(arguments);

@@ -26,7 +26,7 @@ expect() {  # expect "WORDS ON THE LINE" "EXPECTED REPLIES"
     fi
 }
 
-expect "sorvane-cli " "show copy store generate --help"
+expect "sorvane-cli " "show copy store generate --help --version"
 expect "sorvane-cli s" "show store"
 expect "sorvane-cli show " "<files>"
 expect "sorvane-cli show a.key --m" "--master-file --master-prompt"

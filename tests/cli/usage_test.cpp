@@ -29,6 +29,21 @@ TEST_F(UsageTest, help_forTheProgramAndEachCommand) {
     }
 }
 
+TEST_F(UsageTest, version_withItsShortForm) {
+    for (const char* option : {"--version", "-V"}) {
+        const CliResult result = Run({option});
+        EXPECT_EQ(result.exit_code, 0) << result.err;
+        EXPECT_EQ(result.out, "sorvane-cli 2.2\n");
+        EXPECT_EQ(result.err, "");
+    }
+}
+
+TEST_F(UsageTest, help_listsEveryCommand) {
+    const CliResult result = Run({"--help"});
+    for (const char* command : {"show FILE", "copy FILE", "store FILE", "generate", "--version"})
+        EXPECT_NE(result.out.find(command), std::string::npos) << command;
+}
+
 TEST_F(UsageTest, mistakes_areUsageErrors) {
     const struct {
         std::vector<std::string> arguments;
@@ -55,6 +70,8 @@ TEST_F(UsageTest, mistakes_areUsageErrors) {
         {{"generate", "--classes", "latin,"}, "Неизвестный класс символов в «latin,»"},
         {{"generate", "--master-file", "m.key"}, "Неизвестный параметр"},
         {{"--help", "show"}, "Лишний аргумент"},
+        {{"--version", "show"}, "Лишний аргумент"},
+        {{"show", "a.key", "-V"}, "Неизвестный параметр"},
     };
     for (const auto& c : cases) {
         const CliResult result = Run(c.arguments);
