@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs (through sudo when not root), configures and builds.
 # Environment: BUILD_DIR (default build), BUILD_TYPE (default RelWithDebInfo), SORVANE_SANITIZE=1 for
-# an ASan+UBSan build, SORVANE_BENCH=0 to leave the benchmarks out, CXX=clang++ to build with clang.
+# an ASan+UBSan build, SORVANE_BENCH=0 to leave the benchmarks out, CXX=clang++ to build with clang,
+# SORVANE_TARGETS to build only those targets (default: everything, tests included).
 # Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,4 +36,5 @@ if [ "${SORVANE_SANITIZE:-0}" = 1 ]; then
 fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" -DSORVANE_WERROR=ON \
     -DSORVANE_SANITIZE=$sanitize -DSORVANE_BUILD_BENCH=$bench >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+read -r -a targets <<<"${SORVANE_TARGETS:-all}"
+cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"

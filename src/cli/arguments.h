@@ -23,7 +23,7 @@ struct CliArguments {
     Command command = Command::kNone;
     bool help = false;
     bool version = false;  // --version, -V
-    std::u16string file;  // the key file of show, copy and store
+    std::u16string file;   // the key file of show, copy and store
     MasterSource master = MasterSource::kRemembered;
     std::u16string master_file;
     bool from_stdin = false;                                  // store --stdin

@@ -9,7 +9,7 @@ namespace sorvane {
 
 void RunGenerate(const CliArguments& arguments) {
     const std::string pool = BuildPool(arguments.classes);
-    if (pool.empty()) throw CliFailure(ExitCode::kRefused, u"Выбранные параметры не позволяют создать пароль");
+    if (pool.empty()) throw CliFailure(ExitCode::kRefused, std::u16string(kNoCharactersMessage));
     WriteStandardOutput(Utf16ToUtf8(GeneratePassword(pool, arguments.length)) + "\n");
 }
 

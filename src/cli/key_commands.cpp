@@ -8,6 +8,7 @@
 #include "cli/standard_streams.h"
 #include "keystore/key_access.h"
 #include "keystore/key_file.h"
+#include "keystore/store_step.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -39,7 +40,7 @@ std::u16string KeyToStore(const CliArguments& arguments) {
     if (arguments.from_stdin) return KeyFromStandardInput();
     const std::string key = ReadHiddenLine(u"Пароль: ");
     if (ReadHiddenLine(u"Подтверждение пароля: ") != key)
-        throw CliFailure(ExitCode::kRefused, u"Пароль введен не верно - введите и подтвердите пароль");
+        throw CliFailure(ExitCode::kRefused, std::u16string(kKeysDifferMessage));
     return KeyText(key);
 }
 
@@ -58,10 +59,9 @@ void RunStore(const CliArguments& arguments) {
     const ResolvedMasterKey master = ResolveMasterKey(field.text);
     AcceptMasterKey(master, field);
     const std::u16string key = KeyToStore(arguments);
-    const KeyForm form = FormUnder(master);
-    const std::vector<std::u16string> unstorable = UnstorableCharacters(key, form);
-    if (!unstorable.empty()) throw CliFailure(ExitCode::kRefused, UnstorableKeyMessage(unstorable, form));
-    StoreKeyUnder(arguments.file, key, master, CodePagePassage::AfterStepsOneToSix);
+    const std::optional<std::u16string> refusal =
+        StoreKey(arguments.file, key, master, field.text, CodePagePassage::AfterStepsOneToSix);
+    if (refusal) throw CliFailure(ExitCode::kRefused, *refusal);
 }
 
 }  // namespace sorvane

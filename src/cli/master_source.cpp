@@ -21,7 +21,6 @@
 namespace sorvane {
 namespace {
 
-const std::u16string kEmptyMasterKey = u"Мастер-ключ пуст";
 const std::u16string kMasterOptions = u"укажите --master-file ФАЙЛ, --master-prompt или --no-master";
 
 CliFailure MasterFileMissing(std::u16string_view path) {
@@ -56,7 +55,7 @@ std::u16string TypedMasterField() {
     const std::string typed = ReadHiddenLine(u"Мастер-ключ: ");
     if (!IsValidUtf8(typed)) throw CliFailure(ExitCode::kRefused, u"Мастер-ключ не в кодировке UTF-8");
     // An empty line would mean no master key at all: keys would go plain although one was asked for.
-    if (typed.empty()) throw CliFailure(ExitCode::kRefused, kEmptyMasterKey);
+    if (typed.empty()) throw CliFailure(ExitCode::kRefused, std::u16string(kEmptyMasterKeyMessage));
     return Utf8ToUtf16(typed);
 }
 
@@ -89,7 +88,8 @@ void AcceptMasterKey(const ResolvedMasterKey& master, const MasterField& field) 
         throw CliFailure(ExitCode::kNotFound, u"Файл мастер-ключа не найден: введённый путь не указывает на файл");
     if (file_gone || master.mode == MasterKeyMode::kMissingFile) throw MasterFileMissing(field.text);
     // Nothing would be enciphered under an empty master key.
-    if (master.mode == MasterKeyMode::kEmptyFromFile) throw CliFailure(ExitCode::kRefused, kEmptyMasterKey);
+    if (master.mode == MasterKeyMode::kEmptyFromFile)
+        throw CliFailure(ExitCode::kRefused, std::u16string(kEmptyMasterKeyMessage));
 }
 
 }  // namespace sorvane

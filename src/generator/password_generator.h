@@ -14,6 +14,9 @@ struct ClassChoice {
     std::u16string_view digits;   // "Цифры", "Знаки", "Циф.+Знаки"
 };
 
+// The refusal when the chosen classes give an empty pool.
+inline constexpr std::u16string_view kNoCharactersMessage = u"Выбранные параметры не позволяют создать пароль";
+
 // The pool of the chosen classes as Windows-1251 bytes; empty when the choice adds nothing.
 std::string BuildPool(const ClassChoice& choice);
 

@@ -22,24 +22,4 @@ LoadedKey LoadKey(const std::filesystem::path& key_file, std::u16string_view mas
     return {std::move(master), std::move(key)};
 }
 
-KeyForm FormUnder(const ResolvedMasterKey& master) {
-    return master.mode == MasterKeyMode::kNone ? KeyForm::kPlain : KeyForm::kEncoded;
-}
-
-void StoreKeyUnder(const std::filesystem::path& key_file, std::u16string_view key, const ResolvedMasterKey& master,
-                   CodePagePassage passage) {
-    switch (master.mode) {
-        case MasterKeyMode::kNone:
-            WriteKeyLine(key_file, key);
-            return;
-        case MasterKeyMode::kEmptyFromFile:
-        case MasterKeyMode::kMissingFile:
-            return;  // nothing would be enciphered; callers refuse before
-        case MasterKeyMode::kTyped:
-        case MasterKeyMode::kFile:
-            WriteKeyLine(key_file, EncodeKey(key, master.key, passage));
-            return;
-    }
-}
-
 }  // namespace sorvane

@@ -15,6 +15,9 @@ enum class MasterKeyMode {
     kMissingFile     // the field is an absolute path, so it can only mean a file, and names none
 };
 
+// The refusal of kEmptyFromFile: nothing would be enciphered under an empty master key.
+inline constexpr std::u16string_view kEmptyMasterKeyMessage = u"Мастер-ключ пуст";
+
 // The refusal of kMissingFile.
 std::u16string MissingMasterFileMessage(std::u16string_view master_field);
 

@@ -23,7 +23,7 @@ void TForm1::Button4Click() {
                          digits = SelectedItem(ComboBox3);
     const std::string pool = BuildPool({english, russian, digits});
     if (pool.empty()) {
-        dialogs_.Information(this, QStringLiteral("Выбранные параметры не позволяют создать пароль"));
+        dialogs_.Information(this, ToQString(kNoCharactersMessage));
         return;
     }
     SpinEdit1->interpretText();  // typed text counts, brought into 1..255, even if the box kept the focus

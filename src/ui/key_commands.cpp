@@ -8,6 +8,7 @@
 #include "folders/path_names.h"
 #include "keystore/key_access.h"
 #include "keystore/remembered_master_field.h"
+#include "keystore/store_step.h"
 #include "ui/clipboard.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
@@ -18,28 +19,15 @@
 namespace sorvane {
 namespace {
 
-const QString kKeysDiffer = QStringLiteral("Пароль введен не верно - введите и подтвердите пароль");
-const QString kEmptyMasterKey = QStringLiteral("Мастер-ключ пуст");
 const QString kCopied = QStringLiteral(" и скопирован в буфер обмена");
 
 }  // namespace
 
 bool TForm1::AcceptMasterKey(const ResolvedMasterKey& master) {
     if (master.hint) Edit4->setToolTip(ToQString(*master.hint));
-    switch (master.mode) {
-        case MasterKeyMode::kEmptyFromFile:
-            // Nothing would be enciphered under an empty master key: refuse rather than store a plain key.
-            dialogs_.Information(this, kEmptyMasterKey);
-            return false;
-        case MasterKeyMode::kMissingFile:
-            dialogs_.Information(this, ToQString(MissingMasterFileMessage(ToU16(Edit4->text()))));
-            return false;
-        case MasterKeyMode::kNone:
-        case MasterKeyMode::kTyped:
-        case MasterKeyMode::kFile:
-            return true;
-    }
-    return true;
+    const std::optional<std::u16string> refusal = MasterKeyRefusal(master, ToU16(Edit4->text()));
+    if (refusal) dialogs_.Information(this, ToQString(*refusal));
+    return !refusal;
 }
 
 std::optional<std::filesystem::path> TForm1::SelectedFile() {
@@ -56,7 +44,7 @@ void TForm1::SetKeyBoxes(const QString& text) {
 
 bool TForm1::KeysConfirmed() {
     if (Edit1->text() == Edit2->text()) return true;
-    dialogs_.Information(this, kKeysDiffer);
+    dialogs_.Information(this, ToQString(kKeysDifferMessage));
     return false;
 }
 
@@ -70,17 +58,12 @@ void TForm1::Button1Click() {
 }
 
 bool TForm1::StoreKeyBox(const std::filesystem::path& file, CodePagePassage passage) {
-    const std::u16string key = ToU16(Edit1->text());
-    const ResolvedMasterKey master = ResolveMasterKey(ToU16(Edit4->text()));
-    if (!AcceptMasterKey(master)) return false;
-    const KeyForm form = FormUnder(master);
-    const std::vector<std::u16string> unstorable = UnstorableCharacters(key, form);
-    if (!unstorable.empty()) {
-        dialogs_.Information(this, ToQString(UnstorableKeyMessage(unstorable, form)));
-        return false;
-    }
-    StoreKeyUnder(file, key, master, passage);
-    return true;
+    const std::u16string master_field = ToU16(Edit4->text());
+    const ResolvedMasterKey master = ResolveMasterKey(master_field);
+    if (master.hint) Edit4->setToolTip(ToQString(*master.hint));
+    const std::optional<std::u16string> refusal = StoreKey(file, ToU16(Edit1->text()), master, master_field, passage);
+    if (refusal) dialogs_.Information(this, ToQString(*refusal));
+    return !refusal;
 }
 
 void TForm1::Button2Click() {
