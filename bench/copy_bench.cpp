@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -16,8 +15,6 @@
 #include "keystore/key_file.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
-#include "ui/panel/directory_list_box.h"
-#include "ui/panel/file_list_box.h"
 #include "ui/qt_text.h"
 
 namespace {
@@ -39,13 +36,12 @@ void BM_CopyKeyUnderMasterKeyFile(benchmark::State& state) {
     sorvane::WriteKeyLine(folder + u"/mail.key",
                           sorvane::EncodeKey(u"correct horse battery staple", u"a master key of some length 2026"));
     SilentDialogs dialogs;
-    sorvane::TForm1 window(dialogs, sorvane::ToU16(program.path() + QLatin1Char('/')));
-    window.DirectoryListBox1->SetDirectory(folder);
-    window.FileListBox1->selectionModel()->select(window.FileListBox1->model()->index(0, 0),
-                                                  QItemSelectionModel::ClearAndSelect);
+    sorvane::FormWindow window(dialogs, sorvane::ToU16(program.path() + QLatin1Char('/')));
+    window.form().OpenFolder(folder);
+    window.form().FileListBox1Select(0);
     window.Edit4->setText(sorvane::ToQString(master_file));
     for (auto _ : state) {
-        window.Button1Click();
+        window.form().Button1Click();
         if (QGuiApplication::clipboard()->text() != QStringLiteral("correct horse battery staple"))
             state.SkipWithError("wrong key");
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "command_timing.h"
+#include "form/folder_panel.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 #include "ui/panel/file_list_box.h"
@@ -36,14 +37,17 @@ const std::filesystem::path& Folder() {
 }
 
 void BM_FileList_Open100kFolder(benchmark::State& state) {
-    const std::u16string folder = sorvane::Utf8ToUtf16(Folder().string());
+    const std::filesystem::path working_directory = std::filesystem::current_path();
     double total = 0;
     for (auto _ : state) {
+        sorvane::FolderPanel panel({u"/"}, u"*.key");
         sorvane::FileListBox list;
         const auto start = std::chrono::steady_clock::now();
-        list.PointAt(folder);
+        panel.SetDirectory(Folder());
+        list.Show(panel.Files(), panel.SelectedFile(), panel.FilesReadCount());
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (list.Names().rowCount() != kFiles) state.SkipWithError("not every file listed");
+        if (list.model()->rowCount() != kFiles) state.SkipWithError("not every file listed");
+        std::filesystem::current_path(working_directory);
     }
     const double ours = total / static_cast<double>(state.iterations());
     const double ls_f = sorvane::bench::MedianSecondsOf("ls -f '" + Folder().string() + "' > /dev/null");

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     }
     fonts.Wait();
     sorvane::QtDialogs dialogs;
-    sorvane::TForm1 window(dialogs);
+    sorvane::FormWindow window(dialogs);
     sorvane::CloseOnSessionSignals(&window);
     window.show();
     return QApplication::exec();

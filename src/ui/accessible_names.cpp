@@ -12,12 +12,11 @@
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/drive_combo_box.h"
 #include "ui/panel/file_list_box.h"
-#include "ui/panel/filter_combo_box.h"
 #include "ui/range_spin_box.h"
 
 namespace sorvane {
 
-void TForm1::NameControlsForScreenReaders() {
+void FormWindow::NameControlsForScreenReaders() {
     // A label's buddy takes its name from the label (and gets focus from it, though no caption has a
     // mnemonic).
     Label1->setBuddy(Edit1);

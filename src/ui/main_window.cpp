@@ -10,11 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "folders/program_directory.h"
-#include "folders/settings_location.h"
 #include "ui/dialogs.h"
 #include "ui/editable_combo_box.h"
 #include "ui/fonts.h"
@@ -22,7 +21,6 @@
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/drive_combo_box.h"
 #include "ui/panel/file_list_box.h"
-#include "ui/panel/filter_combo_box.h"
 #include "ui/panel/folder_label.h"
 #include "ui/qt_text.h"
 #include "ui/range_spin_box.h"
@@ -35,23 +33,10 @@ namespace sorvane {
 
 namespace {
 
-// The frame around the client area: a fixed single border and a title bar, at 96 pixels per inch.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 28;
 constexpr QSize kDesignClientSize{516, 462};
 
-// The client length inside an outer one, in what Qt accepts: stored sizes may be anything an int holds.
-int ClientLength(int outer, int frame) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(outer) - frame, 0, QWIDGETSIZE_MAX));
-}
-
-// A screen coordinate Qt's geometry can add a size to without overflow.
-int ScreenCoordinate(int value) { return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
-
-const QString kFilter = QStringLiteral("Key files (*.key)|*.key|Txt files (*.txt)|*.txt|All files (*.*)|*.*");
-
-template <typename Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+template <typename Widget>
+Widget* Place(Widget* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(left, top, width, height);
     return control;
@@ -65,15 +50,15 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& hint
 
 }  // namespace
 
-TForm1::TForm1(Dialogs& dialogs, std::optional<std::u16string> program_directory, QWidget* parent)
+FormWindow::FormWindow(Dialogs& dialogs, std::optional<std::u16string> program_directory, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      dialogs_(dialogs),
-      program_directory_(std::move(program_directory)) {
+      dialogs_(dialogs) {
+    const std::u16string program_folder = program_directory ? *program_directory : ProgramDirectory();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorvane 2.2"));
-    RegisterShippedFonts();
-    MapPlainFaceUnlessShipped(ToQString(ProgramDir()));
+    RegisterShippedFonts(program_folder);
+    MapPlainFaceUnlessShipped(ToQString(program_folder));
     QFont font(kPlainFace);
     font.setPixelSize(11);
     setFont(font);
@@ -85,15 +70,16 @@ TForm1::TForm1(Dialogs& dialogs, std::optional<std::u16string> program_directory
     FixClientSize(kDesignClientSize);
     move(0, 0);
     CreateControls();
+    form_ = std::make_unique<TForm1>(*this, program_folder);
     ConnectHandlers();
-    Guard([this] { FormCreate(); });
+    form_->Run([this] { form_->FormCreate(); });
     // A stored place off every screen (a monitor unplugged, a damaged settings file) comes back.
     move(PlaceOnSomeScreen(pos(), {OuterWidth(), OuterHeight()}));
 }
 
-TForm1::~TForm1() = default;
+FormWindow::~FormWindow() = default;
 
-void TForm1::CreateControls() {
+void FormWindow::CreateControls() {
     Label1 = Place(new QLabel(QStringLiteral("Введите ключ для записи"), this), "Label1", 2, 195, 132, 13);
     Label2 = Place(new QLabel(QStringLiteral("Подтвердите ключ для записи"), this), "Label2", 2, 232, 158, 13);
     Label4 = Place(new QLabel(QStringLiteral("Длина"), this), "Label4", 163, 186, 32, 13);
@@ -110,9 +96,10 @@ void TForm1::CreateControls() {
     RadioButton1->setChecked(true);
     RadioButton2 = Place(new QRadioButton(QStringLiteral("Показать пароль"), this), "RadioButton2", 2, 172, 113, 17);
     FileListBox1 = Place(new FileListBox(this), "FileListBox1", 128, 330, 120, 60);
-    DirectoryListBox1 = Place(new DirectoryListBox(*FileListBox1, *Label3, this), "DirectoryListBox1", 2, 330, 120, 60);
+    DirectoryListBox1 = Place(new DirectoryListBox(this), "DirectoryListBox1", 2, 330, 120, 60);
     DriveComboBox1 = Place(new DriveComboBox(this), "DriveComboBox1", 1, 298, 120, 19);
-    FilterComboBox1 = Place(new FilterComboBox(kFilter, this), "FilterComboBox1", 135, 439, 113, 21);
+    FilterComboBox1 = Place(new QComboBox(this), "FilterComboBox1", 135, 439, 113, 21);
+    for (const FileFilter& filter : ParseFilter(kFileFilter)) FilterComboBox1->addItem(ToQString(filter.description));
     Button3 = Place(Button(this, QStringLiteral("Директория программы")), "Button3", 119, 298, 130, 19);
     Button4 = Place(Button(this, QStringLiteral("Сгенерировать пароль")), "Button4", 121, 155, 129, 25);
     SpinEdit1 = Place(new RangeSpinBox(this), "SpinEdit1", 201, 185, 49, 22);
@@ -178,75 +165,41 @@ void TForm1::CreateControls() {
     for (QLineEdit* box : {Edit1, Edit2, Edit4}) box->setMaxLength(std::numeric_limits<int>::max());
 }
 
-void TForm1::ConnectHandlers() {
-    const auto on_click = [this](QPushButton* button, void (TForm1::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+void FormWindow::ConnectHandlers() {
+    TForm1& form = *form_;
+    const auto forward = [&form](void (TForm1::*handler)()) {
+        return [&form, handler] { form.Run([&form, handler] { (form.*handler)(); }); };
     };
-    on_click(Button1, &TForm1::Button1Click);
-    on_click(Button2, &TForm1::Button2Click);
-    on_click(Button3, &TForm1::Button3Click);
-    on_click(Button4, &TForm1::Button4Click);
-    on_click(Button5, &TForm1::Button5Click);
-    on_click(Button6, &TForm1::Button6Click);
-    on_click(Button7, &TForm1::Button7Click);
-    on_click(Button8, &TForm1::Button8Click);
-    on_click(Button9, &TForm1::Button9Click);
-    on_click(Button10, &TForm1::Button10Click);
-    on_click(Button11, &TForm1::Button11Click);
-    connect(Label3, &FolderLabel::clicked, this, [this] { Guard([this] { Label3Click(); }); });
+    const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
+        {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},  {Button3, &TForm1::Button3Click},
+        {Button4, &TForm1::Button4Click},   {Button5, &TForm1::Button5Click},  {Button6, &TForm1::Button6Click},
+        {Button7, &TForm1::Button7Click},   {Button8, &TForm1::Button8Click},  {Button9, &TForm1::Button9Click},
+        {Button10, &TForm1::Button10Click}, {Button11, &TForm1::Button11Click}};
+    for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, forward(handler));
+    connect(Label3, &FolderLabel::clicked, this, forward(&TForm1::Label3Click));
     connect(DirectoryListBox1, &DirectoryListBox::copyRequested, Label3, &FolderLabel::Press);
-    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton1Click();
+    connect(RadioButton1, &QRadioButton::toggled, this, [&form](bool checked) {
+        if (checked) form.RadioButton1Click();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) RadioButton2Click();
+    connect(RadioButton2, &QRadioButton::toggled, this, [&form](bool checked) {
+        if (checked) form.RadioButton2Click();
     });
-    connect(CheckBox1, &MouseUpCheckBox::mouseUp, this, &TForm1::CheckBox1MouseUp);
-    connect(ComboBox5, &QComboBox::editTextChanged, this, &TForm1::ComboBox5Change);
+    connect(CheckBox1, &MouseUpCheckBox::mouseUp, this, forward(&TForm1::CheckBox1MouseUp));
+    connect(ComboBox5, &QComboBox::editTextChanged, this, forward(&TForm1::ComboBox5Change));
     // Picking the item already shown changes no text, and still applies its layout again.
-    connect(ComboBox5, &QComboBox::activated, this, &TForm1::ComboBox5Change);
+    connect(ComboBox5, &QComboBox::activated, this, forward(&TForm1::ComboBox5Change));
 
-    // The folder panel's coupling.
-    const auto enter = [this](const std::filesystem::path& folder) {
-        Guard([&] { DirectoryListBox1->SetDirectory(folder); });
-    };
-    connect(DirectoryListBox1, &DirectoryListBox::enterRequested, this, enter);
-    connect(DriveComboBox1, &DriveComboBox::driveChosen, this, enter);
-    connect(DirectoryListBox1, &DirectoryListBox::directoryChanged, DriveComboBox1, &DriveComboBox::ShowDriveOf);
-    connect(FilterComboBox1, &FilterComboBox::maskChosen, this,
-            [this](const std::u16string& mask) { Guard([&] { FileListBox1->SetMask(mask); }); });
-    DriveComboBox1->ShowDriveOf(DirectoryListBox1->Directory());
+    // The folder panel's events.
+    connect(DirectoryListBox1, &DirectoryListBox::enterRequested, this,
+            [&form](int line) { form.DirectoryListBox1Enter(line); });
+    connect(FileListBox1, &FileListBox::rowSelected, this, [&form](int row) { form.FileListBox1Select(row); });
+    connect(DriveComboBox1, &QComboBox::activated, this, [&form](int index) { form.DriveComboBox1Change(index); });
+    connect(FilterComboBox1, &QComboBox::activated, this, [&form](int index) { form.FilterComboBox1Change(index); });
 }
 
-std::u16string TForm1::ProgramDir() const { return program_directory_ ? *program_directory_ : ProgramDirectory(); }
-
-std::u16string TForm1::SettingsPath() const { return SettingsFilePath(ProgramDir(), UserConfigHome()); }
-
-void TForm1::SetLeft(int left) { move(ScreenCoordinate(left), y()); }
-void TForm1::SetTop(int top) { move(x(), ScreenCoordinate(top)); }
-int TForm1::OuterWidth() const { return width() + kFrameWidth; }
-int TForm1::OuterHeight() const { return height() + kFrameHeight; }
-void TForm1::SetOuterWidth(int width) { FixClientSize({ClientLength(width, kFrameWidth), height()}); }
-void TForm1::SetOuterHeight(int height) { FixClientSize({width(), ClientLength(height, kFrameHeight)}); }
-
-void TForm1::FixClientSize(QSize size) {
-    setFixedSize(size);
-    // On Wayland from below only: the compositor may impose a larger size for a moment.
-    if (OnWayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
-
-void TForm1::Guard(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        dialogs_.Error(this, QString::fromUtf8(error.what()));
-    }
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
+void FormWindow::closeEvent(QCloseEvent* event) {
     // A failed save is shown, and the window closes all the same: the user must be able to quit.
-    Guard([this] { FormClose(); });
+    form_->Run([this] { form_->FormClose(); });
     event->accept();
 }
 

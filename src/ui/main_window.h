@@ -3,11 +3,12 @@
 
 #include <QWidget>
 
-#include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "form/form.h"
+#include "form/form_face.h"
 #include "ui/clipboard_guard.h"
 
 class QComboBox;
@@ -23,121 +24,73 @@ class Dialogs;
 class DirectoryListBox;
 class DriveComboBox;
 class FileListBox;
-class FilterComboBox;
 class FolderLabel;
 class MouseUpCheckBox;
 class RangeSpinBox;
-struct ResolvedMasterKey;
-struct WindowSettings;
-enum class CodePagePassage;
 
-// The one window. Every control carries its name as object name; every command is a handler here.
-class TForm1 final : public QWidget {
+// The Qt face of the one window: it creates every control at its place with its text, forwards each
+// event to the form's handler, and does for the form what FormFace says. Every control carries its
+// name as object name.
+class FormWindow final : public QWidget, public FormFace {
     Q_OBJECT
 public:
     // program_directory: where "sorvane.ini" and the font files are (ends with a separator);
     // the running executable's folder unless a test gives its own.
-    explicit TForm1(Dialogs& dialogs, std::optional<std::u16string> program_directory = std::nullopt,
-                    QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit FormWindow(Dialogs& dialogs, std::optional<std::u16string> program_directory = std::nullopt,
+                        QWidget* parent = nullptr);
+    ~FormWindow() override;
 
-    // The window's outer left and top edges; any int is taken, kept in the range Qt can add a size to.
-    void SetLeft(int left);
-    void SetTop(int top);
+    TForm1& form() { return *form_; }
+
     // The window's outer size: the client area and the frame around it.
     int OuterWidth() const;
     int OuterHeight() const;
-    void SetOuterWidth(int width);
-    void SetOuterHeight(int height);
     // Fixes the window's client size (see ui/wayland_window_states.h for Wayland).
     void FixClientSize(QSize size);
 
-    // Start-up and shutdown.
-    // Reads the settings, applies the window state, masks the key boxes and sets the defaults.
-    void FormCreate();
-    // Clears a key of ours from the clipboard, releases the fonts and writes the settings.
-    void FormClose();
-    // Applies "sorvane.ini" to the window: place, size, state, folder, master-field choices.
-    void ReadParams();
-    // Writes the window's settings back into "sorvane.ini", keeping the file's other lines.
-    void WriteParams();
-
-    // View handlers.
-    // "Скрыть пароль": the key box and the confirmation box in the masking face.
-    void RadioButton1Click();
-    // "Показать пароль": the key box and the confirmation box in the plain face.
-    void RadioButton2Click();
-    // Masks or shows the master field as CheckBox1 says.
-    void CheckBox1MouseUp();
-    // Collapses or expands the window as ComboBox5 says.
-    void ComboBox5Change();
-    // Gives the folder panel's width to the folder list or to the file list, in turn.
-    void Button11Click();
-
-    // Key commands.
-    // Reads the selected file's key (decoded under the master field), shows it and copies it.
-    void Button1Click();
-    // Writes the confirmed key box into the selected file and copies it.
-    void Button2Click();
-    // Creates the file or folder named in Edit3 (a file holds the confirmed key box).
-    void Button6Click();
-    // Chooses a master key file for the master field.
-    void Button9Click();
-    // Saves the master field's key, enciphered, into a chosen master key file.
-    void Button10Click();
-
-    // The password generator.
-    // Generates a key of SpinEdit1's length from the class boxes' sets into both key boxes.
-    void Button4Click();
-
-    // Folder panel commands.
-    // Opens the program's own folder.
-    void Button3Click();
-    // Copies the selected file's name without extension into the key boxes and the clipboard.
-    void Button5Click();
-    // Copies the open folder's name into the key boxes and the clipboard.
-    void Label3Click();
-    // Deletes the selected file or the open folder, as ComboBox4 says.
-    void Button7Click();
-    // Renames the selected file or the open folder to Edit3's name, as ComboBox4 says.
-    void Button8Click();
+    // FormFace.
+    std::u16string Text(Control control) const override;
+    void SetText(Control control, std::u16string_view text) override;
+    int ItemIndex(Control control) const override;
+    void SetItemIndex(Control control, int index) override;
+    std::u16string ItemText(Control control, int index) const override;
+    bool Checked(Control control) const override;
+    void SetChecked(Control control, bool checked) override;
+    int Number(Control control) override;
+    void SetMasked(Control control, bool masked) override;
+    void SetHint(Control control, std::u16string_view hint) override;
+    Bounds BoundsOf(Control control) const override;
+    void SetBounds(Control control, Bounds bounds) override;
+    int TextWidth(Control control, std::u16string_view text) const override;
+    Bounds WindowBounds() const override;
+    void SetWindowBounds(Bounds bounds) override;
+    void ShowFolderPanel(const FolderPanel& panel) override;
+    void Information(std::u16string_view text) override;
+    void Error(std::u16string_view text) override;
+    std::optional<std::u16string> OpenFileName() override;
+    std::optional<std::u16string> SaveFileName() override;
+    void CopyKey(std::u16string_view key) override;
+    void CopyText(std::u16string_view text) override;
+    void SetClipboardClearDelay(int seconds) override;
+    void ClearKeyFromClipboard() override;
+    void ReleaseFonts() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     // Before any control exists, so that no text is laid out in a stand-in face.
-    void RegisterShippedFonts();
+    void RegisterShippedFonts(const std::u16string& program_directory);
     void CreateControls();
     void NameControlsForScreenReaders();
     void ConnectHandlers();
-    // Runs a handler; an exception that escapes it is shown in the error box, and the program goes on.
-    void Guard(const std::function<void()>& handler);
-    std::u16string ProgramDir() const;
-    std::u16string SettingsPath() const;
-    // The settings as the controls hold them now (the defaults of every value read at start).
-    WindowSettings CurrentSettings() const;
-    // Keeps the master key that a resolution read from a master key file as the master field's hint.
-    // Gives false, after telling the user, when that master key is empty.
-    bool AcceptMasterKey(const ResolvedMasterKey& master);
-    // Whether the key box and the confirmation box agree; tells the user when they do not.
-    bool KeysConfirmed();
-    // Stores the key box's text into the file under the master field, after the master key's hint
-    // is set. Gives false, after telling the user, when the key would not come back unchanged.
-    bool StoreKeyBox(const std::filesystem::path& file, CodePagePassage passage);
-    // Puts the text into the key box and the confirmation box.
-    void SetKeyBoxes(const QString& text);
-    // Whether the open folder may be deleted (or renamed); tells the user why not: the root, the home
-    // folder and the volume roots stay.
-    bool FolderMayGo(const std::filesystem::path& folder, bool deleting);
-    // The file list's selected file; nothing, after telling the user, when no file is selected.
-    std::optional<std::filesystem::path> SelectedFile();
+    QWidget* Widget(Control control) const;
 
     Dialogs& dialogs_;
-    std::optional<std::u16string> program_directory_;
     int pass_font_id_ = -1;
     int tahoma_font_id_ = -1;
     ClipboardGuard clipboard_guard_{this};
+    std::unique_ptr<TForm1> form_;
 
 public:
     // The controls, in creation order.
@@ -155,7 +108,7 @@ public:
     FileListBox* FileListBox1 = nullptr;
     DirectoryListBox* DirectoryListBox1 = nullptr;
     DriveComboBox* DriveComboBox1 = nullptr;
-    FilterComboBox* FilterComboBox1 = nullptr;
+    QComboBox* FilterComboBox1 = nullptr;
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     RangeSpinBox* SpinEdit1 = nullptr;

@@ -17,7 +17,7 @@
 #include "ui/range_spin_box.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::ToU16;
 using sorvane::test_support::WindowFixture;
 
@@ -36,7 +36,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void everyControlHasANameAScreenReaderCanSay() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         for (QWidget* control : window.findChildren<QWidget*>()) {
             // Qt's own parts (a spin box's line edit) are read through the control that holds them.
             if (control->objectName().isEmpty() || control->objectName().startsWith(QStringLiteral("qt_")) ||
@@ -51,7 +51,7 @@ private slots:
 
     void keyBoxesAreNamedByTheirCaptionsMaskedOrShown() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         for (bool masked : {true, false}) {
             QTest::mouseClick(masked ? static_cast<QWidget*>(window.RadioButton1) : window.RadioButton2,
                               Qt::LeftButton);
@@ -67,8 +67,8 @@ private slots:
     void theFolderLabelIsAButtonThatCopiesTheFolderName() {
         WindowFixture fixture;
         QDir().mkpath(fixture.DataPath(QStringLiteral("keys")));
-        TForm1& window = fixture.Start();
-        window.DirectoryListBox1->SetDirectory(ToU16(fixture.DataPath(QStringLiteral("keys"))));
+        FormWindow& window = fixture.Start();
+        window.form().OpenFolder(ToU16(fixture.DataPath(QStringLiteral("keys"))));
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(window.Label3);
         QCOMPARE(label->role(), QAccessible::Button);
         QCOMPARE(label->text(QAccessible::Name), window.Label3->text());
@@ -81,14 +81,14 @@ private slots:
     void copyInTheFolderListCopiesTheFolderName() {
         WindowFixture fixture;
         QDir().mkpath(fixture.DataPath(QStringLiteral("keys/inner")));
-        TForm1& window = fixture.Start();
-        window.DirectoryListBox1->SetDirectory(ToU16(fixture.DataPath(QStringLiteral("keys"))));
+        FormWindow& window = fixture.Start();
+        window.form().OpenFolder(ToU16(fixture.DataPath(QStringLiteral("keys"))));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         QTest::keyClick(window.DirectoryListBox1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("keys"));
         QCOMPARE(window.Edit2->text(), QStringLiteral("keys"));
         // The list still moves and enters as before.
-        QCOMPARE(window.DirectoryListBox1->Directory().filename(), std::filesystem::path("keys"));
+        QCOMPARE(window.form().Panel().Directory().filename(), std::filesystem::path("keys"));
     }
 };
 

@@ -17,8 +17,8 @@
 #include "ui/window_fixture.h"
 
 using sorvane::ClipboardGuard;
+using sorvane::FormWindow;
 using sorvane::SetClipboardSecret;
-using sorvane::TForm1;
 using sorvane::ToU16;
 using sorvane::test_support::SelectFile;
 using sorvane::test_support::WindowFixture;
@@ -30,19 +30,19 @@ QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
 // A window whose settings hold the given "ClearClipboard" line (none when empty), standing in a
 // folder with "a.key" selected and both key boxes holding "ключ".
-TForm1& StartWith(WindowFixture& fixture, const QByteArray& clear_line) {
+FormWindow& StartWith(WindowFixture& fixture, const QByteArray& clear_line) {
     fixture.WriteSettings("[FORM1]\n" + clear_line + (clear_line.isEmpty() ? "" : "\n"));
     QDir().mkpath(fixture.DataPath(QStringLiteral("keys")));
     WriteFile(fixture.DataPath(QStringLiteral("keys/a.key")), "\xEA\xEB\xFE\xF7\r\n");  // Windows-1251
-    TForm1& window = fixture.Start();
-    window.DirectoryListBox1->SetDirectory(ToU16(fixture.DataPath(QStringLiteral("keys"))));
+    FormWindow& window = fixture.Start();
+    window.form().OpenFolder(ToU16(fixture.DataPath(QStringLiteral("keys"))));
     SelectFile(window, QStringLiteral("a.key"));
     window.Edit1->setText(QStringLiteral("ключ"));
     window.Edit2->setText(QStringLiteral("ключ"));
     return window;
 }
 
-ClipboardGuard& GuardOf(TForm1& window) { return *window.findChild<ClipboardGuard*>(); }
+ClipboardGuard& GuardOf(FormWindow& window) { return *window.findChild<ClipboardGuard*>(); }
 
 }  // namespace
 
@@ -101,7 +101,7 @@ private slots:
     void theSettingArmsItOnEveryKeyThatGoesOut() {
         QFETCH(int, command);
         WindowFixture fixture;
-        TForm1& window = StartWith(fixture, "ClearClipboard=30");
+        FormWindow& window = StartWith(fixture, "ClearClipboard=30");
         Clipboard()->clear();
         switch (command) {
             case 1:
@@ -137,7 +137,7 @@ private slots:
         QFETCH(bool, replaced);
         QFETCH(QString, after_close);
         WindowFixture fixture;
-        TForm1& window = StartWith(fixture, setting);
+        FormWindow& window = StartWith(fixture, setting);
         QTest::mouseClick(window.Button1, Qt::LeftButton);
         if (replaced) Clipboard()->setText(QStringLiteral("mine"));
         fixture.Close();
@@ -150,7 +150,7 @@ private slots:
 
     void theTimeRunsOutOnItsOwn() {
         WindowFixture fixture;
-        TForm1& window = StartWith(fixture, "ClearClipboard=1");
+        FormWindow& window = StartWith(fixture, "ClearClipboard=1");
         QTest::mouseClick(window.Button1, Qt::LeftButton);
         QCOMPARE(Clipboard()->text(), QStringLiteral("ключ"));
         QTRY_VERIFY_WITH_TIMEOUT(Clipboard()->text().isEmpty(), 10000);
@@ -160,7 +160,7 @@ private slots:
         WindowFixture fixture;
         const QByteArray gone = fixture.DataPath(QStringLiteral("gone")).toUtf8();
         fixture.WriteSettings("[FORM1]\nClearClipboard=30\nDir=" + gone + "\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QVERIFY(fixture.dialogs().errors.isEmpty());  // the panel falls back silently
         window.Edit1->selectAll();
         QTest::keyClick(window.Edit1, Qt::Key_C, Qt::ControlModifier);

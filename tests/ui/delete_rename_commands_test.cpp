@@ -13,7 +13,7 @@
 #include "ui/qt_text.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::ToU16;
 using sorvane::test_support::FileNames;
 using sorvane::test_support::ReadFile;
@@ -34,7 +34,7 @@ class DeleteRenameCommandsTest : public QObject {
 private slots:
     void createDeleteAndRenameFolders() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         const QString keys = QFileInfo(fixture.DataPath(QStringLiteral("keys"))).canonicalFilePath();
         window.ComboBox4->setCurrentIndex(1);
         window.Edit3->clear();
@@ -47,10 +47,10 @@ private slots:
         QCOMPARE(fixture.dialogs().informations.size(), 1);
 
         // Rename the open folder: the panel stands in its parent, the folder under its new name.
-        window.DirectoryListBox1->SetDirectory(ToU16(keys + QStringLiteral("/work")));
+        window.form().OpenFolder(ToU16(keys + QStringLiteral("/work")));
         window.Edit3->setText(QStringLiteral("home"));
         QTest::mouseClick(window.Button8, Qt::LeftButton);
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), keys);
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), keys);
         QVERIFY(QFileInfo(keys + QStringLiteral("/home")).isDir());
         QVERIFY(!QFileInfo::exists(keys + QStringLiteral("/work")));
 
@@ -61,9 +61,9 @@ private slots:
         QDir().mkpath(keys + QStringLiteral("/home/deep/deeper"));
         WriteFile(keys + QStringLiteral("/home/deep/deeper/x.key"), "x\r\n");
         QFile::link(outside, keys + QStringLiteral("/home/deep/link"));
-        window.DirectoryListBox1->SetDirectory(ToU16(keys + QStringLiteral("/home")));
+        window.form().OpenFolder(ToU16(keys + QStringLiteral("/home")));
         QTest::mouseClick(window.Button7, Qt::LeftButton);
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), keys);
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), keys);
         QVERIFY(!QFileInfo::exists(keys + QStringLiteral("/home")));
         QCOMPARE(ReadFile(outside + QStringLiteral("/precious.key")), QByteArray("keep\r\n"));
         QVERIFY(fixture.dialogs().errors.isEmpty());
@@ -71,7 +71,7 @@ private slots:
         // A folder opened below a link is not deleted through it, and the user is told why.
         QDir().mkpath(outside + QStringLiteral("/sub"));
         QFile::link(outside, keys + QStringLiteral("/via-link"));
-        window.DirectoryListBox1->SetDirectory(ToU16(keys + QStringLiteral("/via-link/sub")));
+        window.form().OpenFolder(ToU16(keys + QStringLiteral("/via-link/sub")));
         QTest::mouseClick(window.Button7, Qt::LeftButton);
         QVERIFY(QFileInfo(outside + QStringLiteral("/sub")).isDir());
         QCOMPARE(fixture.dialogs().informations.size(), 2);
@@ -80,9 +80,9 @@ private slots:
 
     void renameOntoAnExistingNameFailsAndKeepsBoth() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture, "A\r\n");
+        QDir().mkpath(fixture.DataPath(QStringLiteral("keys")));
         WriteFile(fixture.DataPath(QStringLiteral("keys/b.key")), "B\r\n");
-        window.FileListBox1->Update();
+        FormWindow& window = StartInKeysFolder(fixture, "A\r\n");
         SelectFile(window, QStringLiteral("a.key"));
         window.Edit3->setText(QStringLiteral("b.key"));
         QTest::mouseClick(window.Button8, Qt::LeftButton);
@@ -90,7 +90,7 @@ private slots:
                  QStringList{QStringLiteral("Невозможно переименовать файл! (возможно файл не выбран)")});
         QCOMPARE(ReadFile(fixture.DataPath(QStringLiteral("keys/a.key"))), QByteArray("A\r\n"));
         QCOMPARE(ReadFile(fixture.DataPath(QStringLiteral("keys/b.key"))), QByteArray("B\r\n"));
-        QVERIFY(!window.FileListBox1->FileName().empty());  // not refreshed
+        QVERIFY(!window.form().Panel().FileName().empty());  // not refreshed
 
         window.Edit3->setText(QStringLiteral("c.key"));
         QTest::mouseClick(window.Button8, Qt::LeftButton);
@@ -102,7 +102,7 @@ private slots:
 
     void deleteAFileAndTheRefusals() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         QTest::mouseClick(window.Button7, Qt::LeftButton);
         QCOMPARE(fixture.dialogs().informations, QStringList{kNoFile});
         SelectFile(window, QStringLiteral("a.key"));
@@ -120,10 +120,10 @@ private slots:
 
         // The root is never renamed.
         window.ComboBox4->setCurrentIndex(1);
-        window.DirectoryListBox1->SetDirectory(u"/");
+        window.form().OpenFolder(u"/");
         QTest::mouseClick(window.Button8, Qt::LeftButton);
         QCOMPARE(fixture.dialogs().informations.last(), QStringLiteral("Нельзя переименовать корневую директорию"));
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), QStringLiteral("/"));
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), QStringLiteral("/"));
     }
 };
 

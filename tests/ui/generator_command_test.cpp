@@ -8,7 +8,7 @@
 #include "ui/range_spin_box.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::test_support::WindowFixture;
 
 class GeneratorCommandTest : public QObject {
@@ -17,7 +17,7 @@ class GeneratorCommandTest : public QObject {
 private slots:
     void theStartUpChoiceGivesSevenLettersAndDigits() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QTest::mouseClick(window.Button4, Qt::LeftButton);
         const QString password = window.Edit1->text();
         QCOMPARE(password.size(), 7);
@@ -30,7 +30,7 @@ private slots:
 
     void nothingChosenShowsTheMessageAndKeepsTheBoxes() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         window.Edit1->setText(QStringLiteral("keep"));
         for (QComboBox* box : {window.ComboBox1, window.ComboBox2, window.ComboBox3}) box->setCurrentIndex(0);
         QTest::mouseClick(window.Button4, Qt::LeftButton);
@@ -45,7 +45,7 @@ private slots:
 
     void theLengthComesFromTheSpinBoxBroughtIntoRange() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         window.ComboBox1->setCurrentIndex(2);  // English capitals
         window.ComboBox2->setCurrentIndex(3);  // Russian small letters
         window.ComboBox3->setCurrentIndex(0);

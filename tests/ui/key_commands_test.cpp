@@ -22,7 +22,7 @@
 #include "ui/qt_text.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::ToQString;
 using sorvane::ToU16;
 using sorvane::test_support::FileNames;
@@ -51,7 +51,7 @@ class KeyCommandsTest : public QObject {
     Q_OBJECT
 
 private:
-    static void SetKeys(TForm1& window, const QString& key, const QString& confirmation) {
+    static void SetKeys(FormWindow& window, const QString& key, const QString& confirmation) {
         window.Edit1->setText(key);
         window.Edit2->setText(confirmation);
     }
@@ -59,7 +59,7 @@ private:
 private slots:
     void copyAndWriteRefuseWithoutASelectionFirst() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         SetKeys(window, QStringLiteral("one"), QStringLiteral("two"));
         QTest::mouseClick(window.Button1, Qt::LeftButton);
@@ -71,7 +71,7 @@ private slots:
 
     void writeRefusesKeysThatDifferEvenByCaseOrABlank() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         SelectFile(window, QStringLiteral("a.key"));
         for (const QString& confirmation : {QStringLiteral("Secret"), QStringLiteral("secret ")}) {
             SetKeys(window, QStringLiteral("secret"), confirmation);
@@ -83,7 +83,7 @@ private slots:
 
     void writeThenCopyUnderATypedMasterKey() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         window.Edit4->setText(QStringLiteral("мастер"));
         SelectFile(window, QStringLiteral("a.key"));
         SetKeys(window, QStringLiteral("Ключ \"7\" ~"), QStringLiteral("Ключ \"7\" ~"));
@@ -96,7 +96,7 @@ private slots:
         const QByteArray stored = ReadFile(fixture.DataPath(QStringLiteral("keys/a.key")));
         QVERIFY(stored.endsWith("\r\n"));
         QVERIFY(!stored.contains("7\" ~"));
-        QVERIFY(!FileNames(window).isEmpty() && !window.FileListBox1->FileName().empty());  // not re-read
+        QVERIFY(!FileNames(window).isEmpty() && !window.form().Panel().FileName().empty());  // not re-read
 
         SetKeys(window, QString(), QString());
         QGuiApplication::clipboard()->clear();
@@ -115,7 +115,7 @@ private slots:
 
     void plainKeysAreStoredAsTyped() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         SelectFile(window, QStringLiteral("a.key"));
         SetKeys(window, QStringLiteral("Пароль №1 €"), QStringLiteral("Пароль №1 €"));
         QTest::mouseClick(window.Button2, Qt::LeftButton);
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, message);
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         window.Edit4->setText(master);
         SelectFile(window, QStringLiteral("a.key"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -166,7 +166,7 @@ private slots:
 
     void theMasterKeyFileFlow() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         const QString master_file = fixture.DataPath(QStringLiteral("master.key"));
         window.Edit4->setText(QStringLiteral("из файла"));
         fixture.dialogs().next_save = master_file;
@@ -212,7 +212,7 @@ private slots:
         QFETCH(bool, empty_master_file);
         QFETCH(QString, refusal);
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         QString master = QStringLiteral("/media/stick/master.key");
         if (empty_master_file) {
             master = fixture.DataPath(QStringLiteral("empty-master.key"));
@@ -235,7 +235,7 @@ private slots:
 
     void anUnreadableMasterKeyFileEndsTheCommandBeforeAnythingChanges() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         const QString fifo = fixture.DataPath(QStringLiteral("pipe"));
         QCOMPARE(::mkfifo(fifo.toUtf8().constData(), 0600), 0);
         window.Edit4->setText(fifo);
@@ -251,7 +251,7 @@ private slots:
 
     void aFailedWriteShowsTheErrorAndChangesNothing() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         SelectFile(window, QStringLiteral("a.key"));
         SetKeys(window, QStringLiteral("new"), QStringLiteral("new"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -267,13 +267,13 @@ private slots:
         QVERIFY(fixture.dialogs().informations.isEmpty());
         QCOMPARE(ReadFile(fixture.DataPath(QStringLiteral("keys/a.key"))), QByteArray("old\r\n"));
         QCOMPARE(Clipboard(), QStringLiteral("before"));
-        QVERIFY(!window.FileListBox1->FileName().empty());  // the list was not re-read
+        QVERIFY(!window.form().Panel().FileName().empty());  // the list was not re-read
         QCOMPARE(FileNames(window), QStringList{QStringLiteral("a.key")});
     }
 
     void aFailedWriteStillSetsTheMasterFieldsHint() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         const QString master_file = fixture.DataPath(QStringLiteral("master.key"));
         sorvane::WriteKeyLine(ToU16(master_file), sorvane::Passway(u"мастер"));
         window.Edit4->setText(master_file);
@@ -294,7 +294,7 @@ private slots:
     void keysAndTheMasterFieldOfAnyLengthStayWhole() {
         WindowFixture fixture;
         const QByteArray long_key(40000, 'k');
-        TForm1& window = StartInKeysFolder(fixture, long_key + "\r\n");
+        FormWindow& window = StartInKeysFolder(fixture, long_key + "\r\n");
         SelectFile(window, QStringLiteral("a.key"));
         QTest::mouseClick(window.Button1, Qt::LeftButton);
         QCOMPARE(window.Edit1->text().size(), long_key.size());
@@ -313,10 +313,10 @@ private slots:
 
     void aModeTextThatIsNoItemMakesTheCommandsDoNothing() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         const QString keys = fixture.DataPath(QStringLiteral("keys"));
         QDir().mkpath(keys + QStringLiteral("/sub"));
-        window.DirectoryListBox1->SetDirectory(ToU16(keys + QStringLiteral("/sub")));
+        window.form().OpenFolder(ToU16(keys + QStringLiteral("/sub")));
         window.ComboBox4->setCurrentIndex(1);
         sorvane::test_support::TypeText(window.ComboBox4->lineEdit(), QStringLiteral("x"));  // "Директорияx"
         QCOMPARE(window.ComboBox4->currentIndex(), -1);
@@ -332,7 +332,7 @@ private slots:
 
     void createAFileChecksTheNameFirstAndReplacesWithoutAsking() {
         WindowFixture fixture;
-        TForm1& window = StartInKeysFolder(fixture);
+        FormWindow& window = StartInKeysFolder(fixture);
         window.Edit3->clear();
         SetKeys(window, QStringLiteral("x"), QStringLiteral("y"));
         QTest::mouseClick(window.Button6, Qt::LeftButton);
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(fixture.dialogs().informations.front(),
                  QStringLiteral("Пароль записан в новый файл new.key и скопирован в буфер обмена"));
         QCOMPARE(FileNames(window), (QStringList{QStringLiteral("a.key"), QStringLiteral("new.key")}));
-        QVERIFY(window.FileListBox1->FileName().empty());
+        QVERIFY(window.form().Panel().FileName().empty());
         QCOMPARE(QFileInfo(fixture.DataPath(QStringLiteral("keys/new.key"))).permissions() & 0x0077, 0);
     }
 };

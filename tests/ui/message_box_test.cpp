@@ -11,7 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::test_support::WindowFixture;
 
 class MessageBoxTest : public QObject {
@@ -20,7 +20,7 @@ class MessageBoxTest : public QObject {
 private slots:
     void messagesShowTheirTextAsTypedInTheWindowsFont() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         sorvane::QtDialogs dialogs;
         const QString text = QStringLiteral("Пароль записан в файл <b>x.key</b> &amp; <i>");
         const QList<std::function<void()>> shows = {[&] { dialogs.Information(&window, text); },

@@ -16,7 +16,7 @@
 #include "ui/mouse_up_check_box.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::test_support::WindowFixture;
 
 namespace {
@@ -170,7 +170,7 @@ private slots:
     // accessibility bus could read it: masked, a box is a password field with no text; shown, it is
     // an ordinary edit box.
     void aMaskedBoxGivesAssistiveTechnologyNoText() {
-        TForm1& window = fixture_->window();
+        FormWindow& window = fixture_->window();
         const auto check = [](QLineEdit* box, bool masked) {
             box->setText(kKey);
             QTest::keyClicks(box, QStringLiteral("zk"));
@@ -183,19 +183,19 @@ private slots:
             QAccessibleTextInterface* text = face->textInterface();
             QCOMPARE(text != nullptr && text->text(0, text->characterCount()) == typed, !masked);
         };
-        window.RadioButton1Click();
+        window.form().RadioButton1Click();
         check(window.Edit1, true);
         check(window.Edit2, true);
-        window.RadioButton2Click();
+        window.form().RadioButton2Click();
         check(window.Edit1, false);
         check(window.Edit2, false);
-        window.RadioButton1Click();
+        window.form().RadioButton1Click();
         check(window.Edit1, true);
         // The master field's tooltip shows the master key of a master key file.
         window.Edit4->setToolTip(QStringLiteral("the master key"));
         for (const bool masked : {true, false}) {
             window.CheckBox1->setChecked(masked);
-            window.CheckBox1MouseUp();
+            window.form().CheckBox1MouseUp();
             check(window.Edit4, masked);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.Edit4);
             QCOMPARE(face->text(QAccessible::Description).contains(QStringLiteral("master key")), !masked);

@@ -22,9 +22,9 @@ WindowFixture::~WindowFixture() {
     QDir::setCurrent(saved_working_directory_);
 }
 
-TForm1& WindowFixture::Start() {
+FormWindow& WindowFixture::Start() {
     Close();
-    window_ = std::make_unique<TForm1>(dialogs_, ToU16(ProgramPath()));
+    window_ = std::make_unique<FormWindow>(dialogs_, ToU16(ProgramPath()));
     window_->show();
     return *window_;
 }
@@ -50,14 +50,13 @@ void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
-QStringList FileNames(TForm1& window) {
+QStringList FileNames(FormWindow& window) {
     QStringList names;
-    auto& model = window.FileListBox1->Names();
-    for (int row = 0; row < model.rowCount(); ++row) names << ToQString(model.EntryAt(row).shown);
+    for (const FolderEntry& entry : window.form().Panel().Files()) names << ToQString(entry.shown);
     return names;
 }
 
-void SelectFile(TForm1& window, const QString& name) {
+void SelectFile(FormWindow& window, const QString& name) {
     const int row = static_cast<int>(FileNames(window).indexOf(name));
     QVERIFY2(row >= 0, qPrintable(name));
     const QRect place = window.FileListBox1->visualRect(window.FileListBox1->model()->index(row, 0));
@@ -76,11 +75,11 @@ QByteArray ReadFile(const QString& path) {
     return file.readAll();
 }
 
-TForm1& StartInKeysFolder(WindowFixture& fixture, const QByteArray& content) {
+FormWindow& StartInKeysFolder(WindowFixture& fixture, const QByteArray& content) {
     QDir().mkpath(fixture.DataPath(QStringLiteral("keys")));
     WriteFile(fixture.DataPath(QStringLiteral("keys/a.key")), content);
-    TForm1& window = fixture.Start();
-    window.DirectoryListBox1->SetDirectory(ToU16(fixture.DataPath(QStringLiteral("keys"))));
+    FormWindow& window = fixture.Start();
+    window.form().OpenFolder(ToU16(fixture.DataPath(QStringLiteral("keys"))));
     return window;
 }
 

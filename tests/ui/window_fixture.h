@@ -36,11 +36,11 @@ public:
     ~WindowFixture();
 
     // Starts a window on the program folder (closing any earlier one first, which saves settings).
-    TForm1& Start();
+    FormWindow& Start();
     // Closes the window as the user would, which runs FormClose.
     void Close();
 
-    TForm1& window() { return *window_; }
+    FormWindow& window() { return *window_; }
     FakeDialogs& dialogs() { return dialogs_; }
     // A path inside the program folder; the folder itself ends with a separator.
     QString ProgramPath(const QString& name = {}) const { return program_folder_.path() + QLatin1Char('/') + name; }
@@ -54,7 +54,7 @@ private:
     QTemporaryDir program_folder_;
     QTemporaryDir data_folder_;
     FakeDialogs dialogs_;
-    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<FormWindow> window_;
 };
 
 // Types the text into a widget one character at a time, as key events carrying the character
@@ -62,10 +62,10 @@ private:
 void TypeText(QWidget* widget, const QString& text);
 
 // The names the file list shows, in order.
-QStringList FileNames(TForm1& window);
+QStringList FileNames(FormWindow& window);
 
 // Clicks a name in the file list.
-void SelectFile(TForm1& window, const QString& name);
+void SelectFile(FormWindow& window, const QString& name);
 
 // Makes a file with the given bytes.
 void WriteFile(const QString& path, const QByteArray& content);
@@ -74,6 +74,6 @@ void WriteFile(const QString& path, const QByteArray& content);
 QByteArray ReadFile(const QString& path);
 
 // Starts the window standing in the data folder's "keys", which holds "a.key" with the given content.
-TForm1& StartInKeysFolder(WindowFixture& fixture, const QByteArray& content = "old\r\n");
+FormWindow& StartInKeysFolder(WindowFixture& fixture, const QByteArray& content = "old\r\n");
 
 }  // namespace sorvane::test_support

@@ -22,21 +22,21 @@
 #include "ui/range_spin_box.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::test_support::WindowFixture;
 
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 
 private:
-    static QRect Geometry(TForm1& window, const char* name) {
+    static QRect Geometry(FormWindow& window, const char* name) {
         return window.findChild<QWidget*>(QString::fromLatin1(name))->geometry();
     }
 
 private slots:
     void controlsHaveTheirNamesTextsAndPlaces() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.windowTitle(), QStringLiteral("Sorvane 2.2"));
         QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Button1"))->text(),
                  QStringLiteral("Скопировать ключ из файла в буфер обмена"));
@@ -76,7 +76,7 @@ private slots:
     void layouts() {
         QFETCH(QString, mode);
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         // Start from the other layout, then type the text in, as the user would.
         window.ComboBox5->setEditText(mode == QStringLiteral("Сжать окно") ? QStringLiteral("Развернуть окно")
                                                                            : QStringLiteral("Сжать окно"));
@@ -92,7 +92,7 @@ private slots:
 
     void otherTextsChangeNothing() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         const QSize before(window.OuterWidth(), window.OuterHeight());
         for (const QString& text : {QStringLiteral("сжать окно"), QStringLiteral("Сжать окно "), QStringLiteral("x")}) {
             window.ComboBox5->setEditText(text);
@@ -103,7 +103,7 @@ private slots:
 
     void comboBox5SwitchesOnlyOnAWholeTypedItemAndKeepsATrailingBlank() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QLineEdit* edit = window.ComboBox5->lineEdit();
@@ -124,7 +124,7 @@ private slots:
 
     void pickingTheItemShownAppliesItsLayoutAgain() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         window.ComboBox5->setCurrentIndex(0);  // "Сжать окно"
         QTest::mouseClick(window.Button11, Qt::LeftButton);
         QCOMPARE(Geometry(window, "DirectoryListBox1").width(), 220);
@@ -140,7 +140,7 @@ private slots:
 
     void theSelectedItemFollowsTheText() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         for (QComboBox* box :
              {window.ComboBox1, window.ComboBox2, window.ComboBox3, window.ComboBox4, window.ComboBox5}) {
             const QString last = box->itemText(box->count() - 1);
@@ -159,7 +159,7 @@ private slots:
 
     void aWheelOverAnUnfocusedBoxChangesNothing() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         const auto turn = [](QWidget* widget) {
             // As the platform's wheel delivers it: a box that takes the focus by wheel gets it first.
             for (QWidget* w = widget; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
@@ -173,14 +173,14 @@ private slots:
             QApplication::sendEvent(widget, &wheel);
         };
         window.Button1->setFocus();
-        const QString folder = sorvane::ShownPath(window.DirectoryListBox1->Directory());
+        const QString folder = sorvane::ShownPath(window.form().Panel().Directory());
         for (QComboBox* box : window.findChildren<QComboBox*>()) {
             const int index = box->currentIndex();
             turn(box);
             turn(box->isEditable() ? static_cast<QWidget*>(box->lineEdit()) : box);
             QCOMPARE(box->currentIndex(), index);
         }
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), folder);  // the drive list too
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), folder);  // the drive list too
         turn(window.SpinEdit1);
         QCOMPARE(window.SpinEdit1->value(), 7);
         QCOMPARE(window.ComboBox4->currentText(), QStringLiteral("Файл"));
@@ -202,7 +202,7 @@ private slots:
         QFETCH(QByteArray, place);
         WindowFixture fixture;
         fixture.WriteSettings("[FORM1]\n" + place + "\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         const QPoint primary = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
         QFETCH(QPoint, expected);
         QCOMPARE(window.pos(), expected + primary);
@@ -212,14 +212,14 @@ private slots:
     void sizesAtTheLimitsOfIntDoNotOverflow() {
         WindowFixture fixture;
         fixture.WriteSettings("[FORM1]\nwidth=-2147483648\nheight=-2147483648\nWindowState=other\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.size(), QSize(0, 0));
         QCOMPARE(window.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
     }
 
     void button11TradesWidthInTheCollapsedLayoutOnly() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         window.ComboBox5->setEditText(QStringLiteral("Сжать окно"));
         QTest::mouseClick(window.Button11, Qt::LeftButton);
         QCOMPARE(Geometry(window, "DirectoryListBox1"), QRect(2, 330, 220, 60));
@@ -237,7 +237,7 @@ private slots:
 
     void maskingFacesFollowRadioButtonsAndCheckBox1MouseUp() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.Edit1->font().family(), sorvane::kMaskFace);
         QCOMPARE(window.Edit2->font().family(), sorvane::kMaskFace);
         QCOMPARE(window.Edit4->font().family(), sorvane::kPlainFace);
@@ -263,7 +263,7 @@ private slots:
 
     void theMaskingFaceReallyHides() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         const auto picture = [&](const QString& text) {
             window.Edit1->setText(text);
             window.Edit1->setCursorPosition(0);
@@ -304,7 +304,7 @@ private slots:
     void everyCharacterShowsTheMask() {
         QFETCH(char32_t, code);
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         const auto picture = [&](const QString& text) {
             window.Edit1->setText(text);
             window.Edit1->setCursorPosition(0);

@@ -17,7 +17,7 @@
 #include "ui/qt_text.h"
 #include "ui/window_fixture.h"
 
-using sorvane::TForm1;
+using sorvane::FormWindow;
 using sorvane::ToQString;
 using sorvane::ToU16;
 using sorvane::test_support::WindowFixture;
@@ -29,11 +29,11 @@ class WindowSettingsTest : public QObject {
 private slots:
     void firstRunShowsTheDesignStateAndCloseCreatesTheFile() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Развернуть окно"));
         QCOMPARE(QSize(window.OuterWidth(), window.OuterHeight()), QSize(512, 490));
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), QDir::currentPath());
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), QDir::currentPath());
         QVERIFY(!window.CheckBox1->isChecked());
         QVERIFY(!window.CheckBox2->isChecked());
         QVERIFY(window.Edit4->text().isEmpty());
@@ -52,21 +52,21 @@ private slots:
         const QString keys = QFileInfo(fixture.DataPath(QStringLiteral("keys"))).canonicalFilePath();
         const QString master = QStringLiteral("  \"пароль\" с пробелами ");
         {
-            TForm1& window = fixture.Start();
+            FormWindow& window = fixture.Start();
             window.move(40, 30);
             window.ComboBox5->setEditText(QStringLiteral("Сжать окно"));
-            window.DirectoryListBox1->SetDirectory(ToU16(keys));
+            window.form().OpenFolder(ToU16(keys));
             QTest::mouseClick(window.CheckBox1, Qt::LeftButton);
             window.CheckBox2->setChecked(true);
             window.Edit4->setText(master);
             fixture.Close();
         }
         QVERIFY(!fixture.ReadSettings().contains(master.toUtf8()));  // only its encoding is stored
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(40, 30));
         QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Сжать окно"));
         QCOMPARE(QSize(window.OuterWidth(), window.OuterHeight()), QSize(260, 490));
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), keys);
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), keys);
         QVERIFY(window.CheckBox1->isChecked());
         QCOMPARE(window.Edit4->font().family(), sorvane::kMaskFace);
         QCOMPARE(window.Edit4->text(), master);
@@ -87,7 +87,7 @@ private slots:
         fixture.WriteSettings(
             "[form1]\r\nLEFT=0x20\r\ntop=abc\r\nwidth=300\r\nheight=350\r\nWindowState=Другой\r\n"
             "Dir=\r\nHidePass1=2\r\nRemember=yes\r\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(32, 0));
         QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Другой"));
         QCOMPARE(QSize(window.OuterWidth(), window.OuterHeight()), QSize(300, 350));
@@ -101,7 +101,7 @@ private slots:
         const QString master_file = fixture.DataPath(QStringLiteral("master.key"));
         WriteFile(master_file, "stored line\r\n");
         fixture.WriteSettings("[FORM1]\nRemember=1\nPassword=" + master_file.toUtf8() + "\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.Edit4->text(), master_file);
         QCOMPARE(window.Edit4->toolTip(), QStringLiteral("stored line"));
     }
@@ -111,7 +111,7 @@ private slots:
         QByteArray garbage;
         for (int i = 0; i < 3000; ++i) garbage.append(static_cast<char>((i * 37) % 256));
         fixture.WriteSettings(garbage);
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Развернуть окно"));
         QVERIFY(fixture.dialogs().errors.isEmpty());
@@ -139,11 +139,11 @@ private slots:
         fixture.WriteSettings("[FORM1]\nwidth=300\nheight=400\nWindowState=Сжать окно\nDir=" + path.toUtf8() +
                               "\nHidePass1=1\nRemember=1\nPassword=\"" +
                               ToQString(sorvane::Passway(ToU16(master))).toUtf8() + "\"\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         if (unreadable)
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(fixture.dialogs().errors.isEmpty());
-        QCOMPARE(sorvane::ShownPath(window.DirectoryListBox1->Directory()), QDir::currentPath());
+        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), QDir::currentPath());
         // The rest of start-up ran: layout, check boxes, master field, start items, masking.
         QCOMPARE(QSize(window.OuterWidth(), window.OuterHeight()), QSize(260, 490));
         QVERIFY(window.CheckBox1->isChecked());
@@ -160,7 +160,7 @@ private slots:
 
     void aFailedSaveIsShownAndTheWindowClosesAllTheSame() {
         WindowFixture fixture;
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         // A folder in the settings file's place: it cannot be written.
         QDir().mkpath(fixture.ProgramPath(QStringLiteral("sorvane.ini")));
         QVERIFY(window.close());
@@ -183,7 +183,7 @@ private slots:
         WindowFixture fixture;
         const QString master_file = fixture.DataPath(QStringLiteral("it's master.key"));
         WriteFile(master_file, "line\r\n");
-        TForm1& first = fixture.Start();
+        FormWindow& first = fixture.Start();
         first.CheckBox2->setChecked(true);
         first.Edit4->setText(QStringLiteral("earlier"));
         fixture.Close();
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(fixture.dialogs().informations.front().contains(QStringLiteral("«'»")));
         QVERIFY(fixture.ReadSettings().contains("Remember=1\n"));
         // The earlier value stays; a typed master key with the same characters is remembered as before.
-        TForm1& again = fixture.Start();
+        FormWindow& again = fixture.Start();
         QCOMPARE(again.Edit4->text(), QStringLiteral("earlier"));
         again.Edit4->setText(QStringLiteral("it's typed"));
         fixture.Close();
@@ -204,8 +204,8 @@ private slots:
     void aValueThatCannotBeWrittenIsSkippedAndTheOthersAreSaved() {
         WindowFixture fixture;
         QDir().mkpath(fixture.DataPath(QStringLiteral("line\nbreak")));
-        TForm1& window = fixture.Start();
-        window.DirectoryListBox1->SetDirectory(ToU16(fixture.DataPath(QStringLiteral("line\nbreak"))));
+        FormWindow& window = fixture.Start();
+        window.form().OpenFolder(ToU16(fixture.DataPath(QStringLiteral("line\nbreak"))));
         window.move(33, 44);
         fixture.Close();
         QCOMPARE(fixture.dialogs().informations,
@@ -223,7 +223,7 @@ private slots:
         const QByteArray stored = QByteArray::fromStdString(sorvane::Utf16ToUtf8(sorvane::Passway(u"ключ")));
         fixture.WriteSettings("; \xEC\xEE\xE9\n[FORM1]\nWindowState=Сжать окно\nRemember=1\nPassword=\"" + stored +
                               "\"\n");
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Сжать окно"));
         QCOMPARE(window.Edit4->text(), QStringLiteral("ключ"));
     }
@@ -237,7 +237,7 @@ private slots:
         const QString ini = fixture.ProgramPath(QStringLiteral("sorvane.ini"));
         QFile::setPermissions(
             ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther);
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(window.Edit4->text(), QString());
         QCOMPARE(fixture.dialogs().informations.size(), 1);
@@ -252,7 +252,7 @@ private slots:
     void aSettingsFileTooLargeIsToldAndGivesTheDefaults() {
         WindowFixture fixture;
         fixture.WriteSettings("[FORM1]\nleft=50\n" + QByteArray(2 * 1024 * 1024, 'x'));
-        TForm1& window = fixture.Start();
+        FormWindow& window = fixture.Start();
         QCOMPARE(window.pos(), QPoint(0, 0));
         QCOMPARE(fixture.dialogs().informations.size(), 1);
         QVERIFY(fixture.dialogs().informations.front().contains(QStringLiteral("sorvane.ini")));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/panel/file_list_box.h"
 
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "ui/qt_text.h"
@@ -32,7 +34,7 @@ int FileNamesModel::rowCount(const QModelIndex& parent) const {
 
 QVariant FileNamesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return ToQString(EntryAt(index.row()).shown);
+    return ToQString(entries_[static_cast<std::size_t>(index.row())].shown);
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListView(parent) {
@@ -41,27 +43,25 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent) {
     setItemDelegate(new FixedHeightDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        emit rowSelected(selected.isEmpty() ? -1 : selected.front().row());
+    });
 }
 
-std::filesystem::path FileListBox::FileName() const {
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    if (selected.isEmpty()) return {};
-    return folder_ / model_.EntryAt(selected.front().row()).name;
-}
-
-void FileListBox::Update() {
-    model_.SetEntries(folder_.empty() ? std::vector<FolderEntry>{} : ListFiles(folder_, mask_));
-}
-
-void FileListBox::PointAt(const std::filesystem::path& folder) {
-    if (folder == folder_) return;
-    folder_ = folder;
-    Update();
-}
-
-void FileListBox::SetMask(const std::u16string& mask) {
-    mask_ = mask;
-    Update();
+void FileListBox::Show(const std::vector<FolderEntry>& files, int selected, unsigned read_count) {
+    // What is shown is what the form holds: no selection event goes back to it.
+    const QSignalBlocker quiet(selectionModel());
+    if (!shown_once_ || read_count != shown_reading_) {
+        model_.SetEntries(files);
+        shown_reading_ = read_count;
+        shown_once_ = true;
+    }
+    if (selected < 0)
+        selectionModel()->clearSelection();
+    else
+        selectionModel()->select(model_.index(selected), QItemSelectionModel::ClearAndSelect);
+    viewport()->update();
 }
 
 }  // namespace sorvane

@@ -5,9 +5,6 @@
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
-#include "folders/minimize_name.h"
-#include "ui/qt_text.h"
-
 namespace sorvane {
 namespace {
 
@@ -41,13 +38,9 @@ FolderLabel::FolderLabel(QWidget* parent) : QLabel(parent) {
     static_cast<void>(factory_installed);
 }
 
-void FolderLabel::ShowPath(const std::u16string& path, int max_width) {
-    const QFontMetrics metrics = fontMetrics();
-    setText(ToQString(MinimizeName(path, [&](std::u16string_view candidate) {
-        return metrics.horizontalAdvance(ToQString(candidate)) <= max_width;
-    })));
-    // The label sizes itself to its text.
-    resize(metrics.horizontalAdvance(text()) + 2, height());
+void FolderLabel::ShowText(const QString& text) {
+    setText(text);
+    resize(fontMetrics().horizontalAdvance(text) + 2, height());
 }
 
 void FolderLabel::mouseReleaseEvent(QMouseEvent* event) {

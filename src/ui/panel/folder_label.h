@@ -3,17 +3,16 @@
 
 #include <QLabel>
 
-#include <string>
-
 namespace sorvane {
 
-// The folder label: the current folder's path, shortened with "..." to the given width; a click on
-// it is reported. Screen readers see it as a button that can be pressed.
+// The folder label: the current folder's path, as short as the form made it; a click on it is
+// reported. Screen readers see it as a button that can be pressed.
 class FolderLabel final : public QLabel {
     Q_OBJECT
 public:
     explicit FolderLabel(QWidget* parent = nullptr);
-    void ShowPath(const std::u16string& path, int max_width);
+    // Shows the text, the label sized to it.
+    void ShowText(const QString& text);
     // A click from the keyboard or an assistive technology.
     void Press() { emit clicked(); }
 
