@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generator's button in the window.
+// What only the Qt window shows of the generator: typed class and length boxes.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,34 +15,21 @@ class GeneratorCommandTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theStartUpChoiceGivesSevenLettersAndDigits() {
-        WindowFixture fixture;
-        FormWindow& window = fixture.Start();
-        QTest::mouseClick(window.Button4, Qt::LeftButton);
-        const QString password = window.Edit1->text();
-        QCOMPARE(password.size(), 7);
-        QCOMPARE(window.Edit2->text(), password);
-        for (const QChar c : password)
-            QVERIFY(c.isDigit() || (c.toLatin1() >= 'A' && c.toLatin1() <= 'z' && c.isLetter()));
-        QTest::mouseClick(window.Button4, Qt::LeftButton);
-        QCOMPARE(window.Edit1->text().size(), 7);
-    }
-
-    void nothingChosenShowsTheMessageAndKeepsTheBoxes() {
+    // A text typed in a class box in other letter case is no item: the box adds nothing.
+    void aClassBoxTypedInOtherCaseSelectsNoItem() {
         WindowFixture fixture;
         FormWindow& window = fixture.Start();
         window.Edit1->setText(QStringLiteral("keep"));
-        for (QComboBox* box : {window.ComboBox1, window.ComboBox2, window.ComboBox3}) box->setCurrentIndex(0);
-        QTest::mouseClick(window.Button4, Qt::LeftButton);
-        // A box without a selected item adds nothing: an item's text in other letter case selects none.
+        for (QComboBox* box : {window.ComboBox1, window.ComboBox2}) box->setCurrentIndex(0);
         window.ComboBox3->setEditText(QStringLiteral("цифры"));
         QCOMPARE(window.ComboBox3->currentIndex(), -1);
         QTest::mouseClick(window.Button4, Qt::LeftButton);
         QCOMPARE(fixture.dialogs().informations,
-                 QStringList(2, QStringLiteral("Выбранные параметры не позволяют создать пароль")));
+                 QStringList{QStringLiteral("Выбранные параметры не позволяют создать пароль")});
         QCOMPARE(window.Edit1->text(), QStringLiteral("keep"));
     }
 
+    // Typed into the length box and not confirmed, a length counts, brought into range.
     void theLengthComesFromTheSpinBoxBroughtIntoRange() {
         WindowFixture fixture;
         FormWindow& window = fixture.Start();
