@@ -36,8 +36,7 @@ TEST_F(GeneratorCommandTest, NothingChosenShowsTheMessageAndKeepsTheBoxes) {
     face()[Control::ComboBox3].index = -1;
     face()[Control::ComboBox3].text = u"цифры";
     Generate();
-    EXPECT_EQ(face().informations,
-              std::vector<std::u16string>(2, u"Выбранные параметры не позволяют создать пароль"));
+    EXPECT_EQ(face().informations, std::vector<std::u16string>(2, u"Выбранные параметры не позволяют создать пароль"));
     EXPECT_EQ(face()[Control::Edit1].text, u"keep");
 }
 

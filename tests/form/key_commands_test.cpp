@@ -67,7 +67,8 @@ TEST_F(KeyCommandsTest, WriteThenCopyUnderATypedMasterKey) {
     SelectFile(u"a.key");
     SetKeys(u"Ключ \"7\" ~", u"Ключ \"7\" ~");
     Press(&TForm1::Button2Click);
-    EXPECT_EQ(face().informations, std::vector<std::u16string>{u"Пароль записан в файл a.key и скопирован в буфер обмена"});
+    EXPECT_EQ(face().informations,
+              std::vector<std::u16string>{u"Пароль записан в файл a.key и скопирован в буфер обмена"});
     EXPECT_EQ(face().clipboard, u"Ключ \"7\" ~");
     EXPECT_TRUE(face().clipboard_secret);
     const std::string stored = KeyFile();
@@ -94,8 +95,9 @@ TEST_F(KeyCommandsTest, PlainKeysAreStoredAsTyped) {
     SelectFile(u"a.key");
     SetKeys(u"Пароль №1 €", u"Пароль №1 €");
     Press(&TForm1::Button2Click);
-    EXPECT_EQ(KeyFile(), "\xCF\xE0\xF0\xEE\xEB\xFC \xB9"
-                         "1 \x88\r\n");
+    EXPECT_EQ(KeyFile(),
+              "\xCF\xE0\xF0\xEE\xEB\xFC \xB9"
+              "1 \x88\r\n");
     Press(&TForm1::Button1Click);
     EXPECT_EQ(Text(Control::Edit1), u"Пароль №1 €");
 }

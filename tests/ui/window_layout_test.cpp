@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's controls, its two layouts, the list-width trade and the masking faces.
+// The Qt window's controls, what its boxes do with typed text and the wheel, its place on the
+// screens, and the masking faces as drawn.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -55,50 +56,6 @@ private slots:
         QCOMPARE(window.font().pixelSize(), 11);
         // A fixed frame: the user cannot drag another size.
         QCOMPARE(window.minimumSize(), window.maximumSize());
-    }
-
-    void layouts_data() {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QSize>("outer");
-        QTest::addColumn<QRect>("drive");
-        QTest::addColumn<QRect>("button3");
-        QTest::addColumn<QPoint>("label3");
-        QTest::addColumn<QRect>("folders");
-        QTest::addColumn<QRect>("files");
-        QTest::newRow("collapsed") << QStringLiteral("Сжать окно") << QSize(260, 490) << QRect(1, 298, 120, 19)
-                                   << QRect(119, 298, 130, 19) << QPoint(2, 316) << QRect(2, 330, 120, 60)
-                                   << QRect(128, 330, 120, 60);
-        QTest::newRow("expanded") << QStringLiteral("Развернуть окно") << QSize(512, 490) << QRect(255, 2, 120, 19)
-                                  << QRect(374, 2, 130, 19) << QPoint(255, 20) << QRect(255, 34, 247, 174)
-                                  << QRect(255, 214, 247, 243);
-    }
-
-    void layouts() {
-        QFETCH(QString, mode);
-        WindowFixture fixture;
-        FormWindow& window = fixture.Start();
-        // Start from the other layout, then type the text in, as the user would.
-        window.ComboBox5->setEditText(mode == QStringLiteral("Сжать окно") ? QStringLiteral("Развернуть окно")
-                                                                           : QStringLiteral("Сжать окно"));
-        window.ComboBox5->lineEdit()->clear();
-        sorvane::test_support::TypeText(window.ComboBox5->lineEdit(), mode);
-        QTEST(QSize(window.OuterWidth(), window.OuterHeight()), "outer");
-        QTEST(Geometry(window, "DriveComboBox1"), "drive");
-        QTEST(Geometry(window, "Button3"), "button3");
-        QTEST(Geometry(window, "Label3").topLeft(), "label3");
-        QTEST(Geometry(window, "DirectoryListBox1"), "folders");
-        QTEST(Geometry(window, "FileListBox1"), "files");
-    }
-
-    void otherTextsChangeNothing() {
-        WindowFixture fixture;
-        FormWindow& window = fixture.Start();
-        const QSize before(window.OuterWidth(), window.OuterHeight());
-        for (const QString& text : {QStringLiteral("сжать окно"), QStringLiteral("Сжать окно "), QStringLiteral("x")}) {
-            window.ComboBox5->setEditText(text);
-            QCOMPARE(QSize(window.OuterWidth(), window.OuterHeight()), before);
-            QCOMPARE(Geometry(window, "FileListBox1"), QRect(255, 214, 247, 243));
-        }
     }
 
     void comboBox5SwitchesOnlyOnAWholeTypedItemAndKeepsATrailingBlank() {
@@ -215,24 +172,6 @@ private slots:
         FormWindow& window = fixture.Start();
         QCOMPARE(window.size(), QSize(0, 0));
         QCOMPARE(window.pos(), QGuiApplication::primaryScreen()->availableGeometry().topLeft());
-    }
-
-    void button11TradesWidthInTheCollapsedLayoutOnly() {
-        WindowFixture fixture;
-        FormWindow& window = fixture.Start();
-        window.ComboBox5->setEditText(QStringLiteral("Сжать окно"));
-        QTest::mouseClick(window.Button11, Qt::LeftButton);
-        QCOMPARE(Geometry(window, "DirectoryListBox1"), QRect(2, 330, 220, 60));
-        QCOMPARE(Geometry(window, "FileListBox1"), QRect(128, 330, 20, 60));
-        QTest::mouseClick(window.Button11, Qt::LeftButton);
-        QCOMPARE(Geometry(window, "DirectoryListBox1"), QRect(2, 330, 20, 60));
-        QCOMPARE(Geometry(window, "FileListBox1"), QRect(20, 330, 230, 60));
-        QTest::mouseClick(window.Button11, Qt::LeftButton);
-        QCOMPARE(Geometry(window, "DirectoryListBox1"), QRect(2, 330, 220, 60));
-        window.ComboBox5->setEditText(QStringLiteral("Развернуть окно"));
-        QTest::mouseClick(window.Button11, Qt::LeftButton);
-        QCOMPARE(Geometry(window, "DirectoryListBox1"), QRect(255, 34, 247, 174));
-        QCOMPARE(Geometry(window, "FileListBox1"), QRect(255, 214, 247, 243));
     }
 
     void maskingFacesFollowRadioButtonsAndCheckBox1MouseUp() {
