@@ -13,7 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/session_end.h"
-#include "ui/window_style.h"
+#include "ui/widgets/window_style.h"
 
 int main(int argc, char* argv[]) {
     sorvane::OpenMissingStandardDescriptors();

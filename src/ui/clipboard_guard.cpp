@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "ui/clipboard.h"
+#include "clipboard/qt_clipboard.h"
 
 namespace sorvane {
 

@@ -155,9 +155,12 @@ std::optional<std::string> RunShellCommand(const std::string& command, const std
 
 CliTest::CliTest() {
     std::filesystem::create_directory(dir_ / "bin");
+    // The Qt clipboard server is built only with the window.
     for (const char* program :
-         {"sorvane-cli", "sorvane-cli-clipboard", "sorvane-cli-x11-clipboard", "sorvane-cli-wayland-clipboard"})
-        std::filesystem::copy_file(std::filesystem::path(SORVANE_CLI_DIR) / program, dir_ / "bin" / program);
+         {"sorvane-cli", "sorvane-cli-clipboard", "sorvane-cli-x11-clipboard", "sorvane-cli-wayland-clipboard"}) {
+        const std::filesystem::path built = std::filesystem::path(SORVANE_CLI_DIR) / program;
+        if (std::filesystem::exists(built)) std::filesystem::copy_file(built, dir_ / "bin" / program);
+    }
 }
 
 CliTest::~CliTest() {

@@ -115,6 +115,8 @@ TEST_F(ClipboardTest, theServerKeepsNoDescriptorItsCallerLent) {
 
 // Offscreen and minimal keep their clipboard inside the process: copy there is no copy at all.
 TEST_F(ClipboardTest, aPlatformWhoseClipboardNoOtherProgramReads_isRefused) {
+    if (!std::filesystem::exists(std::filesystem::path(SORVANE_CLI_DIR) / "sorvane-cli-clipboard"))
+        GTEST_SKIP() << "built without the window: no Qt clipboard server to judge other platforms";
     for (const char* platform : {"offscreen", "minimal"}) {
         SCOPED_TRACE(platform);
         const CliResult result = Run(CliRun{{"copy", "a.key"}, "", {{"QT_QPA_PLATFORM", platform}}, {}, {}});

@@ -14,7 +14,7 @@
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/folder_label.h"
 #include "ui/qt_text.h"
-#include "ui/range_spin_box.h"
+#include "ui/widgets/range_spin_box.h"
 #include "ui/window_fixture.h"
 
 using sorvane::FormWindow;

@@ -10,7 +10,7 @@
 
 #include <climits>
 
-#include "ui/clipboard.h"
+#include "clipboard/qt_clipboard.h"
 #include "ui/clipboard_guard.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/qt_text.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/range_spin_box.h"
+#include "ui/widgets/range_spin_box.h"
 #include "ui/window_fixture.h"
 
 using sorvane::FormWindow;

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "ui/mouse_up_check_box.h"
+#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/window_fixture.h"
 
 using sorvane::FormWindow;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cli/clipboard/server_side.h"
-#include "ui/clipboard.h"
+#include "clipboard/qt_clipboard.h"
 
 namespace sorvane {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/editable_combo_box.h"
+#include "ui/widgets/editable_combo_box.h"
 
 #include <QCompleter>
 #include <QCoreApplication>

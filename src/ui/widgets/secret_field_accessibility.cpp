@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/secret_field_accessibility.h"
+#include "ui/widgets/secret_field_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "ui/secret_line_edit.h"
+#include "ui/widgets/secret_line_edit.h"
 
 namespace sorvane {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/clipboard.h"
+#include "clipboard/qt_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

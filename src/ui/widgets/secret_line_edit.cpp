@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/secret_line_edit.h"
+#include "ui/widgets/secret_line_edit.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,9 +9,9 @@
 
 #include <optional>
 
-#include "ui/clipboard.h"
+#include "clipboard/qt_clipboard.h"
 #include "ui/fonts.h"
-#include "ui/secret_field_accessibility.h"
+#include "ui/widgets/secret_field_accessibility.h"
 
 namespace sorvane {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window_style.h"
+#include "ui/widgets/window_style.h"
 
 #include <QIcon>
 #include <QImageReader>
