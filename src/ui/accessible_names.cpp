@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "ui/main_window.h"
-#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/drive_combo_box.h"
 #include "ui/panel/file_list_box.h"
+#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/widgets/range_spin_box.h"
 
 namespace sorvane {

@@ -13,19 +13,19 @@
 
 #include <algorithm>
 
-#include "folders/shipped_files.h"
 #include "clipboard/qt_clipboard.h"
+#include "folders/shipped_files.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
-#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/drive_combo_box.h"
 #include "ui/panel/file_list_box.h"
 #include "ui/panel/folder_label.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/range_spin_box.h"
 #include "ui/wayland_window_states.h"
+#include "ui/widgets/mouse_up_check_box.h"
+#include "ui/widgets/range_spin_box.h"
 
 namespace sorvane {
 namespace {

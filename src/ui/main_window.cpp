@@ -15,18 +15,18 @@
 
 #include "folders/program_directory.h"
 #include "ui/dialogs.h"
-#include "ui/widgets/editable_combo_box.h"
 #include "ui/fonts.h"
-#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/drive_combo_box.h"
 #include "ui/panel/file_list_box.h"
 #include "ui/panel/folder_label.h"
 #include "ui/qt_text.h"
-#include "ui/widgets/range_spin_box.h"
 #include "ui/screen_placement.h"
-#include "ui/widgets/secret_line_edit.h"
 #include "ui/wayland_window_states.h"
+#include "ui/widgets/editable_combo_box.h"
+#include "ui/widgets/mouse_up_check_box.h"
+#include "ui/widgets/range_spin_box.h"
+#include "ui/widgets/secret_line_edit.h"
 #include "ui/widgets/wheel_guard.h"
 
 namespace sorvane {

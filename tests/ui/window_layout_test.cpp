@@ -16,10 +16,10 @@
 #include <utility>
 
 #include "ui/fonts.h"
-#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/file_list_box.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/widgets/range_spin_box.h"
 #include "ui/window_fixture.h"
 

@@ -13,9 +13,9 @@
 #include "cipher/builtin_chain.h"
 #include "text/unicode.h"
 #include "ui/fonts.h"
-#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/window_fixture.h"
 
 using sorvane::FormWindow;
