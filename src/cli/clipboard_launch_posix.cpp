@@ -16,6 +16,8 @@
 
 #include "cli/cli_failure.h"
 #include "cli/clipboard_protocol.h"
+#include "fileio/file_descriptor.h"
+#include "fileio/system_io.h"
 #include "folders/file_operations.h"
 #include "folders/program_directory.h"
 #include "text/unicode.h"
@@ -62,31 +64,25 @@ std::string ServerPath(std::u16string_view name) {
 
 CliFailure StartFailure(int error_number) {
     return CliFailure(ExitCode::kIo,
-                      u"Не удалось запустить программу буфера обмена: " + Utf8ToUtf16(std::strerror(error_number)));
+                      u"Не удалось запустить программу буфера обмена: " + Utf8ToUtf16(SystemReason(error_number)));
 }
 
 class Pipe {
 public:
     Pipe() {
-        if (::pipe2(ends_, O_CLOEXEC) != 0) throw StartFailure(errno);
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) throw StartFailure(errno);
+        read_ = FileDescriptor(ends[0]);
+        write_ = FileDescriptor(ends[1]);
     }
-    ~Pipe() {
-        CloseRead();
-        CloseWrite();
-    }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-    int read_end() const { return ends_[0]; }
-    int write_end() const { return ends_[1]; }
-    void CloseRead() { Close(ends_[0]); }
-    void CloseWrite() { Close(ends_[1]); }
+    int read_end() const { return read_.get(); }
+    int write_end() const { return write_.get(); }
+    void CloseRead() { read_.reset(); }
+    void CloseWrite() { write_.reset(); }
 
 private:
-    static void Close(int& fd) {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-    }
-    int ends_[2] = {-1, -1};
+    FileDescriptor read_;
+    FileDescriptor write_;
 };
 
 // What to do in the server before it runs: the key pipe as its input, the ready pipe as its output,
@@ -119,15 +115,6 @@ private:
     posix_spawn_file_actions_t actions_;
     posix_spawnattr_t attributes_;
 };
-
-void WriteKey(int fd, std::string_view key) {
-    while (!key.empty()) {
-        const ssize_t written = ::write(fd, key.data(), key.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // the server has gone; its exit status tells why
-        key.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 bool ServerReady(int fd) {
     for (;;) {
@@ -168,7 +155,8 @@ void PutOnClipboard(std::string_view key, std::optional<int> clear_seconds) {
         throw StartFailure(error);
     key_pipe.CloseRead();
     ready_pipe.CloseWrite();
-    WriteKey(key_pipe.write_end(), key);
+    std::string_view unsent = key;
+    static_cast<void>(WriteAll(key_pipe.write_end(), unsent));  // a server that has gone tells why by its exit status
     key_pipe.CloseWrite();
     if (!ServerReady(ready_pipe.read_end())) throw ServerFailure(server);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "cli/cli_failure.h"
+#include "fileio/file_descriptor.h"
+#include "fileio/system_io.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -89,18 +91,14 @@ private:
 class Terminal {
 public:
     Terminal() : fd_(::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC)) {
-        if (fd_ < 0)
-            throw CliFailure(ExitCode::kUsage, u"Нет терминала для ввода без эха (" +
-                                                   Utf8ToUtf16(std::strerror(errno)) +
+        if (!fd_.valid())
+            throw CliFailure(ExitCode::kUsage, u"Нет терминала для ввода без эха (" + Utf8ToUtf16(SystemReason(errno)) +
                                                    u"); ключ можно подать на стандартный ввод с --stdin");
     }
-    ~Terminal() { ::close(fd_); }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
 
 private:
-    int fd_;
+    FileDescriptor fd_;
 };
 
 }  // namespace

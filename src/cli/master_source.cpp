@@ -42,7 +42,7 @@ void RequireMasterFile(const std::u16string& name) {
 }
 
 MasterField FieldFromWindowSettings() {
-    const SettingsFile ini = SettingsFile::Load(SettingsFilePath(ProgramDirectory(), UserConfigHome()));
+    const SettingsFile ini = SettingsFile::Load(SettingsFilePath(ProgramDirectory()));
     // Going on without it would store keys in clear, or print encoded lines as keys.
     if (ini.trouble() != SettingsTrouble::kNone)
         throw CliFailure(ExitCode::kIo, ini.trouble_message() + u": мастер-ключ окна неизвестен; " + kMasterOptions);

@@ -4,36 +4,26 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "cli/cli_failure.h"
+#include "fileio/system_io.h"
 #include "text/unicode.h"
 
 namespace sorvane {
 namespace {
 
-// Writes until done; false with errno set when the stream refuses.
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 CliFailure StreamFailure(std::u16string_view what, int error_number) {
-    return CliFailure(ExitCode::kIo, std::u16string(what) + u": " + Utf8ToUtf16(std::strerror(error_number)));
+    return CliFailure(ExitCode::kIo, std::u16string(what) + u": " + Utf8ToUtf16(SystemReason(error_number)));
 }
 
 }  // namespace
 
 void WriteStandardOutput(std::string_view bytes) {
-    if (!WriteAll(STDOUT_FILENO, bytes)) throw StreamFailure(u"Не удалось записать в стандартный вывод", errno);
+    if (const int error = WriteAll(STDOUT_FILENO, bytes))
+        throw StreamFailure(u"Не удалось записать в стандартный вывод", error);
 }
 
-void WriteStandardError(std::string_view bytes) { WriteAll(STDERR_FILENO, bytes); }
+void WriteStandardError(std::string_view bytes) { static_cast<void>(WriteAll(STDERR_FILENO, bytes)); }
 
 std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
     std::string input;

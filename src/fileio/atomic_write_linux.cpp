@@ -17,6 +17,7 @@
 #include "fileio/io_error.h"
 #include "fileio/ownership_posix.h"
 #include "fileio/syscalls.h"
+#include "fileio/system_io.h"
 #include "random/os_entropy.h"
 
 namespace sorvane {
@@ -71,20 +72,7 @@ std::string RandomSuffix() {
 }
 
 // Writes all bytes from the descriptor's current offset, through the replaceable write call.
-int WriteAll(int fd, std::string_view bytes) {
-    const WriteSyscalls& calls = CurrentWriteSyscalls();
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = calls.write(fd, bytes.data() + written, bytes.size() - written);
-        if (done < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (done == 0) return ENOSPC;
-        written += static_cast<std::size_t>(done);
-    }
-    return 0;
-}
+int WriteWhole(int fd, std::string_view bytes) { return WriteAll(fd, bytes, CurrentWriteSyscalls().write); }
 
 // Copies the extended attributes (ACLs among them) of one open file to another, as far as allowed.
 void CopyExtendedAttributes(int from, int to) {
@@ -247,7 +235,7 @@ private:
 
     // Content, owner, attributes and mode of the file it replaces, then flushed. 0 or an errno.
     int FillTemporary(int fd, std::string_view bytes, const struct stat* existing) {
-        if (const int error = WriteAll(fd, bytes)) return error;
+        if (const int error = WriteWhole(fd, bytes)) return error;
         if (existing != nullptr) {
             bool group_kept = existing->st_gid == ::getegid();
             if (sharing_ == FileSharing::kGroupKept && (existing->st_uid != ::geteuid() || !group_kept)) {
@@ -312,7 +300,7 @@ private:
         if ((info.st_mode & 07777) != allowed && ::fchmod(fd.get(), allowed) != 0) throw Refuse(kOpenToOthers);
         ::flock(fd.get(), LOCK_EX);  // readers and another writer updating in place wait for us
         if (::lseek(fd.get(), 0, SEEK_SET) != 0) throw Fail(errno);
-        if (const int error = WriteAll(fd.get(), bytes)) throw Fail(error);
+        if (const int error = WriteWhole(fd.get(), bytes)) throw Fail(error);
         if (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) != 0) throw Fail(errno);
         if (CurrentWriteSyscalls().fsync(fd.get()) != 0) throw Fail(errno);
     }

@@ -27,7 +27,4 @@ void ReadFileInBlocks(const std::filesystem::path& path,
                       const std::function<bool(std::string_view block, std::uint64_t file_size)>& consume,
                       const std::function<bool(const FileOwnership&)>& accept = {});
 
-// The whole content of a regular file. Throws IoError.
-std::string ReadWholeFile(const std::filesystem::path& path);
-
 }  // namespace sorvane

@@ -62,14 +62,4 @@ void ReadFileInBlocks(const std::filesystem::path& path,
     }
 }
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::string content;
-    ReadFileInBlocks(path, [&](std::string_view block, std::uint64_t size) {
-        if (content.empty()) content.reserve(size);
-        content.append(block);
-        return true;
-    });
-    return content;
-}
-
 }  // namespace sorvane

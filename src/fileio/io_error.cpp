@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileio/io_error.h"
 
-#include <locale.h>
-#include <string.h>
-
-#include <system_error>
-
 #include "fileio/path_text.h"
+#include "fileio/system_io.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -28,20 +24,6 @@ std::string_view ActionText(IoAction action) {
             return "Не удалось создать папку";
     }
     return "Ошибка файла";
-}
-
-// The system's reason in the language of the process's locale (the window sets the user's), in
-// UTF-8 like the rest of the message whatever that locale's character set.
-std::string SystemReason(int error_number) {
-    const locale_t current = duplocale(LC_GLOBAL_LOCALE);
-    const locale_t utf8 = current != locale_t{} ? newlocale(LC_CTYPE_MASK, "C.UTF-8", current) : locale_t{};
-    if (utf8 == locale_t{}) {
-        if (current != locale_t{}) freelocale(current);
-        return std::generic_category().message(error_number);
-    }
-    std::string reason = strerror_l(error_number, utf8);
-    freelocale(utf8);
-    return reason;
 }
 
 }  // namespace

@@ -18,8 +18,4 @@ std::filesystem::path PathFromText(std::u16string_view text);
 std::u16string DisplayText(const std::filesystem::path& path);
 std::u16string DisplayText(std::string_view name);
 
-// Whether the path's bytes are text as the user could type it (valid UTF-8), so that PathFromText of
-// DisplayText gives it back.
-bool IsTextPath(const std::filesystem::path& path);
-
 }  // namespace sorvane

@@ -19,6 +19,4 @@ std::u16string DisplayText(std::string_view name) {
     return IsValidUtf8(name) ? Utf8ToUtf16(name) : DecodeWindows1251(name);
 }
 
-bool IsTextPath(const std::filesystem::path& path) { return IsValidUtf8(path.native()); }
-
 }  // namespace sorvane

@@ -45,6 +45,4 @@ int CompareListOrder(std::u16string_view a, std::u16string_view b) {
     return a.compare(b);
 }
 
-bool ListOrderLess(std::u16string_view a, std::u16string_view b) { return CompareListOrder(a, b) < 0; }
-
 }  // namespace sorvane

@@ -12,9 +12,8 @@ namespace sorvane {
 // "*.*" matches every name, with or without an extension.
 bool MatchesMask(std::u16string_view name, std::u16string_view mask);
 
-// Orders names as the lists show them: without regard to letter case, then by code unit.
-bool ListOrderLess(std::u16string_view a, std::u16string_view b);
-// The same order as a three-way comparison: negative, zero or positive.
+// Orders names as the lists show them, without regard to letter case, then by code unit: negative,
+// zero or positive.
 int CompareListOrder(std::u16string_view a, std::u16string_view b);
 
 // An entry of a folder: its name exactly as the file system has it, and the name as shown. Two

@@ -25,7 +25,7 @@ void TForm1::ShowPanel() {
                   }));
 }
 
-std::u16string TForm1::SettingsPath() const { return SettingsFilePath(program_directory_, UserConfigHome()); }
+std::u16string TForm1::SettingsPath() const { return SettingsFilePath(program_directory_); }
 
 void TForm1::OpenFolder(const std::filesystem::path& folder) {
     panel_.SetDirectory(folder);

@@ -103,7 +103,6 @@ public:
     // Opens a folder in the panel; throws IoError naming it when it cannot be entered or read.
     void OpenFolder(const std::filesystem::path& folder);
     const FolderPanel& Panel() const { return panel_; }
-    const std::u16string& ProgramDir() const { return program_directory_; }
 
 private:
     void ShowError(const std::exception& error);

@@ -23,7 +23,5 @@ inline std::u16string ToU16(const QString& text) {
 // A path or name as the window shows it.
 inline QString ShownPath(const std::filesystem::path& path) { return ToQString(DisplayText(path)); }
 
-// A path the user typed or picked in a dialog.
-inline std::filesystem::path TypedPath(const QString& text) { return PathFromText(ToU16(text)); }
 
 }  // namespace sorvane

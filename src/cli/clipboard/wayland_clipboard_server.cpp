@@ -15,6 +15,7 @@
 #include "cli/clipboard/server_side.h"
 #include "cli/clipboard/wayland_key_source.h"
 #include "cli/clipboard/wayland_selection_owner.h"
+#include "fileio/system_io.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char* argv[]) {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr)
         FailClipboardServer("Не удалось подключиться к композитору Wayland " + DisplayName() + ": " +
-                            std::strerror(errno));
+                            SystemReason(errno));
     WaylandGlobals globals;
     wl_registry* registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, &globals);

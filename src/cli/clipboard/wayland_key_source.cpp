@@ -11,20 +11,12 @@
 #include <cstdlib>
 
 #include "cli/clipboard/server_side.h"
+#include "fileio/system_io.h"
 
 namespace sorvane {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // the reader has gone
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
 
 // Reads what is there without blocking; false once the writer has closed its end.
 bool ReadAvailable(int fd, std::string& into) {
@@ -46,13 +38,7 @@ void SendKey(const std::string& key, std::string_view mime_type, int fd) {
     std::string_view bytes = mime_type == kPasswordManagerHint ? std::string_view("secret") : std::string_view(key);
     // What the pipe takes at once goes now; only a reader that lets it fill gets a child process.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    if (bytes.empty() || errno != EAGAIN) {
+    if (WriteAll(fd, bytes) != EAGAIN) {
         ::close(fd);
         return;
     }
@@ -68,7 +54,7 @@ void SendKey(const std::string& key, std::string_view mime_type, int fd) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        WriteAll(fd, bytes);
+        static_cast<void>(WriteAll(fd, bytes));  // a reader that has gone ends it
         std::_Exit(0);
     }
     ::close(fd);
