@@ -23,5 +23,4 @@ inline std::u16string ToU16(const QString& text) {
 // A path or name as the window shows it.
 inline QString ShownPath(const std::filesystem::path& path) { return ToQString(DisplayText(path)); }
 
-
 }  // namespace sorvane
