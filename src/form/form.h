@@ -17,6 +17,10 @@ struct ResolvedMasterKey;
 struct WindowSettings;
 enum class CodePagePassage;
 
+// The window-mode list's two modes.
+inline constexpr std::u16string_view kCollapsed = u"Сжать окно";
+inline constexpr std::u16string_view kExpanded = u"Развернуть окно";
+
 // The filter list's entries: descriptions and masks.
 inline constexpr std::u16string_view kFileFilter =
     u"Key files (*.key)|*.key|Txt files (*.txt)|*.txt|All files (*.*)|*.*";

@@ -10,9 +10,9 @@ struct Layout {
     Bounds drive, button3, label3, directory, files;
 };
 
-const Layout kCollapsed{
+const Layout kCollapsedLayout{
     490, 260, {1, 298, 120, 19}, {119, 298, 130, 19}, {2, 316, 130, 13}, {2, 330, 120, 60}, {128, 330, 120, 60}};
-const Layout kExpanded{
+const Layout kExpandedLayout{
     490, 512, {255, 2, 120, 19}, {374, 2, 130, 19}, {255, 20, 130, 13}, {255, 34, 247, 174}, {255, 214, 247, 243}};
 
 }  // namespace
@@ -47,8 +47,8 @@ void TForm1::ComboBox5Change() {
         ShowPanel();
     };
     const std::u16string mode = face_.Text(Control::ComboBox5);
-    if (mode == u"Сжать окно") apply(kCollapsed);
-    if (mode == u"Развернуть окно") apply(kExpanded);
+    if (mode == kCollapsed) apply(kCollapsedLayout);
+    if (mode == kExpanded) apply(kExpandedLayout);
 }
 
 void TForm1::Button11Click() {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 #include "ui/main_window.h"
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/drive_combo_box.h"
@@ -25,8 +27,13 @@ void FormWindow::NameControlsForScreenReaders() {
     const auto name = [](QWidget* control, const char16_t* text) {
         control->setAccessibleName(QString::fromUtf16(text));
     };
-    name(Edit1, u"Введите ключ для записи");
-    name(Edit2, u"Подтвердите ключ для записи");
+    // Named by their captions, or by the hint where the caption says nothing ("...", "-->").
+    for (const auto& [control, caption] : {std::pair<QWidget*, QString>{Edit1, Label1->text()},
+                                           {Edit2, Label2->text()},
+                                           {Edit3, Edit3->toolTip()},
+                                           {Button9, Button9->toolTip()},
+                                           {Button10, Button10->toolTip()}})
+        control->setAccessibleName(caption);
     name(SpinEdit1, u"Длина пароля");
     name(Edit4, u"Мастер-ключ: пустая строка, пароль или путь к файлу");
     name(CheckBox1, u"Скрыть мастер-ключ");
@@ -36,13 +43,10 @@ void FormWindow::NameControlsForScreenReaders() {
     name(ComboBox3, u"Цифры и знаки в пароле");
     name(ComboBox4, u"Создать, удалить или переименовать: файл или директорию");
     name(ComboBox5, u"Вид окна");
-    name(Edit3, u"Имя нового файла");
     name(DriveComboBox1, u"Диск");
     name(DirectoryListBox1, u"Папки");
     name(FileListBox1, u"Файлы");
     name(FilterComboBox1, u"Тип файлов");
-    name(Button9, u"Выбрать файл ключ");
-    name(Button10, u"Записать текущий пароль в отдельный файл ключ");
     name(Button11, u"Поменять ширину списка папок и списка файлов");
 }
 

@@ -142,8 +142,7 @@ void FormWindow::CreateControls() {
         Place(Button(GroupBox1, QStringLiteral("-->"), QStringLiteral("Записать текущий пароль в отдельный файл ключ")),
               "Button10", 225, 8, 22, 17);
 
-    ComboBox5 = Place(new EditableComboBox(this, QStringLiteral("Развернуть окно"),
-                                           {QStringLiteral("Сжать окно"), QStringLiteral("Развернуть окно")}),
+    ComboBox5 = Place(new EditableComboBox(this, ToQString(kExpanded), {ToQString(kCollapsed), ToQString(kExpanded)}),
                       "ComboBox5", 23, 439, 111, 21);
     Button11 = Place(Button(this, QStringLiteral("<>"), QStringLiteral("Используйте \"Сжать окно для востановления\"")),
                      "Button11", 0, 439, 20, 18);

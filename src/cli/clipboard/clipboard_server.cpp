@@ -17,8 +17,7 @@ namespace {
 // Qt ends the process when its platform cannot start (no X server behind DISPLAY, no compositor):
 // say so in our words first. Its other chatter has no reader here.
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg)
-        FailClipboardServer("Не удалось подключиться к дисплею, буфер обмена недоступен: " + message.toStdString());
+    if (type == QtFatalMsg) FailClipboardServer(std::string(kNoDisplay) + message.toStdString());
 }
 
 // A clipboard server needs no OpenGL, no desktop theme (GTK's would start GTK), no session

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The clipboard servers' side of cli/clipboard_protocol.h, shared by the Qt and the libxcb server.
 namespace sorvane {
@@ -17,6 +18,9 @@ struct ServerStart {
 // What every clipboard server does first: its three standard streams open and every other
 // descriptor its caller lent it closed, no core dumps, then its argument and the key read.
 ServerStart StartClipboardServer(const char* program, int argc, char** argv);
+
+// The start of the refusal when the display cannot be reached; the reason follows.
+inline constexpr std::string_view kNoDisplay = "Не удалось подключиться к дисплею, буфер обмена недоступен: ";
 
 // Tells sorvane-cli's user why on standard error and ends the server with ExitCode::kIo.
 [[noreturn]] void FailClipboardServer(const std::string& message);

@@ -82,13 +82,11 @@ public:
         int screen_number = 0;
         connection_ = xcb_connect(nullptr, &screen_number);
         if (const int error = xcb_connection_has_error(connection_))
-            FailClipboardServer("Не удалось подключиться к дисплею, буфер обмена недоступен: " +
-                                ConnectionProblem(error));
+            FailClipboardServer(std::string(kNoDisplay) + ConnectionProblem(error));
         xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
         for (int i = 0; i < screen_number && screens.rem > 0; ++i) xcb_screen_next(&screens);
         if (screens.rem == 0)
-            FailClipboardServer("Не удалось подключиться к дисплею, буфер обмена недоступен: " +
-                                ConnectionProblem(XCB_CONN_CLOSED_INVALID_SCREEN));
+            FailClipboardServer(std::string(kNoDisplay) + ConnectionProblem(XCB_CONN_CLOSED_INVALID_SCREEN));
         // Room for one property in a single request; larger keys are refused rather than sent in parts,
         // before anyone is told that the clipboard holds them.
         max_property_bytes_ = std::size_t{4} * xcb_get_maximum_request_length(connection_) - 64;
