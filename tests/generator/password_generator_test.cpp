@@ -71,8 +71,9 @@ TEST(PasswordGenerator, DrawsThePoolUniformly) {
     const double expected = kDraws / 153.0;
     double chi_square = 0;
     for (const auto& [character, count] : counts) chi_square += (count - expected) * (count - expected) / expected;
-    // 152 degrees of freedom: the 99.99th percentile is about 222; a fair source stays well below.
-    EXPECT_LT(chi_square, 222.0);
+    // 152 degrees of freedom: a fair source passes all but once in a billion runs (the 1 - 1e-9
+    // quantile is about 281); one character a third more likely than the others gives about 370.
+    EXPECT_LT(chi_square, 281.0);
 }
 
 }  // namespace
