@@ -7,6 +7,7 @@
 # Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib/install_packages.sh
 
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev libfontconfig-dev libxcb1-dev python3-fonttools python3-xlib fonts-liberation2 fonts-dejavu-core fonts-wine libc-l10n
@@ -14,17 +15,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
           libwayland-dev wayland-protocols libwayland-bin qt6-wayland weston sway wl-clipboard wtype)
 [[ "${CXX:-}" == clang* ]] && packages+=(clang)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_packages "${packages[@]}"
 
 build_dir=${BUILD_DIR:-build}
 sanitize=OFF

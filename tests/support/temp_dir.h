@@ -16,7 +16,10 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    // A name below the folder, given in UTF-8 (a narrow string is no UTF-8 to MinGW's paths).
+    std::filesystem::path operator/(const std::string& name) const {
+        return path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    }
     // A path below the folder as the core takes it.
     std::u16string U16(const std::string& name = "") const;
 
