@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "random/os_entropy.h"
+
 #include <windows.h>
-#include <bcrypt.h>
+
+#include <bcrypt.h>  // after windows.h, whose types it uses
 
 #include <climits>
 #include <stdexcept>
 #include <string>
-
-#include "random/os_entropy.h"
 
 namespace sorvane {
 

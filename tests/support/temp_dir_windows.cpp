@@ -31,8 +31,6 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::u16string TempDir::U16(const std::string& name) const {
-    return (name.empty() ? path_ : *this / name).u16string();
-}
+std::u16string TempDir::U16(const std::string& name) const { return (name.empty() ? path_ : *this / name).u16string(); }
 
 }  // namespace sorvane::test_support
