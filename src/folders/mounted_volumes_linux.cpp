@@ -36,12 +36,12 @@ bool Inside(std::string_view folder, std::string_view root) {
            (folder.size() > root.size() && folder.substr(0, root.size()) == root && folder[root.size()] == '/');
 }
 
-bool IsPseudo(std::string_view mount_point, std::string_view type, std::string_view device) {
+// The kernel's own file systems live under these folders; autofs is left unasked, since asking it
+// mounts what it stands for.
+bool IsSystemMount(std::string_view mount_point, std::string_view type) {
     for (std::string_view system : {"/dev", "/proc", "/sys", "/var/run", "/var/lock"})
         if (Inside(mount_point, system)) return true;
-    if (type == "tmpfs") return false;
-    if (type == "rootfs" || type == "rpc_pipefs") return true;
-    return device.empty() || device.front() != '/';
+    return type == "rootfs" || type == "autofs";
 }
 
 }  // namespace
@@ -57,12 +57,14 @@ std::vector<std::u16string> MountedVolumeRoots() {
         const auto separator = std::find(words.begin(), words.end(), "-");
         if (words.size() < 5 || separator == words.end() || words.end() - separator < 3) continue;
         const std::string mount_point = Unescaped(words[4]);
-        const std::string device = Unescaped(*(separator + 2));
-        if (IsPseudo(mount_point, *(separator + 1), device)) continue;
+        if (IsSystemMount(mount_point, *(separator + 1))) continue;
+        // A volume that cannot be examined, or holds nothing (a pseudo file system), is no drive.
         struct statvfs volume {};
-        if (::statvfs(mount_point.c_str(), &volume) != 0) continue;
+        if (::statvfs(mount_point.c_str(), &volume) != 0 || (volume.f_blocks == 0 && mount_point != "/")) continue;
         roots.push_back(DisplayText(std::filesystem::path(mount_point)));
     }
+    // The root is always there, even where the mount table cannot be read.
+    if (std::find(roots.begin(), roots.end(), u"/") == roots.end()) roots.push_back(u"/");
     std::sort(roots.begin(), roots.end(), [](const std::u16string& a, const std::u16string& b) {
         if (a == u"/" || b == u"/") return a == u"/" && b != u"/";
         return a < b;

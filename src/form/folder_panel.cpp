@@ -62,7 +62,18 @@ void FolderPanel::SetDirectory(const std::filesystem::path& folder) {
     // Read it before entering, so that a folder that cannot be listed is refused whole.
     std::vector<FolderEntry> subfolders = ListSubfolders(folder);
     const std::filesystem::path entered = EnterFolder(folder);
-    Rebuild(entered, std::move(subfolders));
+    try {
+        Rebuild(entered, std::move(subfolders));
+    } catch (const IoError&) {
+        // Its files could not be read: the working directory goes back with the panel.
+        if (!directory_.empty()) {
+            try {
+                EnterFolder(directory_);
+            } catch (const IoError&) {
+            }
+        }
+        throw;
+    }
 }
 
 void FolderPanel::SetDirectoryOrFallback(const std::filesystem::path& folder) {
@@ -102,17 +113,22 @@ std::filesystem::path FolderPanel::FileName() const {
 }
 
 void FolderPanel::Rebuild(const std::filesystem::path& folder, std::vector<FolderEntry> subfolders) {
+    // The file list's own folder keeps its entries and selection.
+    const bool other_files = files_folder_ != folder;
+    std::vector<FolderEntry> files = other_files ? ListFiles(folder, mask_) : std::vector<FolderEntry>{};
     std::vector<FolderLine> lines = Ancestors(folder);
     const int depth = static_cast<int>(lines.size());
     for (FolderEntry& subfolder : subfolders) lines.push_back({folder / subfolder.name, subfolder.shown, depth, false});
     lines_ = std::move(lines);
     current_line_ = depth - 1;
+    ++lines_read_;
     const bool moved = folder != directory_;
     directory_ = folder;
-    // The file list's own folder keeps its entries and selection.
-    if (files_folder_ != directory_) {
-        files_folder_ = directory_;
-        UpdateFiles();
+    if (other_files) {
+        files_folder_ = folder;
+        files_ = std::move(files);
+        selected_file_ = -1;
+        ++files_read_;
     }
     if (moved) ShowDriveOfDirectory();
 }

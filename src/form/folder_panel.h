@@ -44,7 +44,7 @@ public:
     // Sets the folder; one that cannot be entered or read (gone, a stick not plugged in) gives way,
     // silently, to the working folder, then the home folder, then the root.
     void SetDirectoryOrFallback(const std::filesystem::path& folder);
-    // Reads the current folder and its files again; afterwards no file is selected.
+    // Reads the current folder's subfolders again; its files and their selection stay.
     void Update();
     // Reads the files again; afterwards no file is selected.
     void UpdateFiles();
@@ -56,6 +56,8 @@ public:
     std::filesystem::path FileName() const;
 
     const std::vector<FolderLine>& Lines() const { return lines_; }
+    // Counts the folder list's readings, as FilesReadCount does for the files.
+    unsigned LinesReadCount() const { return lines_read_; }
     int CurrentLine() const { return current_line_; }
     const std::vector<FolderEntry>& Files() const { return files_; }
     int SelectedFile() const { return selected_file_; }
@@ -66,6 +68,8 @@ public:
     int DriveShown() const { return drive_shown_; }
 
 private:
+    // Shows the folder with these subfolders; its files are read first when they are another folder's,
+    // so that a failure leaves the panel as it was.
     void Rebuild(const std::filesystem::path& folder, std::vector<FolderEntry> subfolders);
     void ShowDriveOfDirectory();
 
@@ -74,6 +78,7 @@ private:
     std::filesystem::path directory_;
     std::vector<FolderLine> lines_;
     int current_line_ = -1;
+    unsigned lines_read_ = 0;
     std::filesystem::path files_folder_;
     std::vector<FolderEntry> files_;
     int selected_file_ = -1;

@@ -19,6 +19,11 @@ void TForm1::ShowError(const std::exception& error) { face_.Error(Utf8ToUtf16(er
 
 void TForm1::ShowPanel() {
     face_.ShowFolderPanel(panel_);
+    if (labelled_lines_ != panel_.LinesReadCount()) ShowFolderLabel();
+}
+
+void TForm1::ShowFolderLabel() {
+    labelled_lines_ = panel_.LinesReadCount();
     const int width = face_.BoundsOf(Control::DirectoryListBox1).width;
     face_.SetText(Control::Label3, MinimizeName(DisplayText(panel_.Directory()), [&](std::u16string_view candidate) {
                       return face_.TextWidth(Control::Label3, candidate) <= width;

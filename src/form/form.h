@@ -110,8 +110,10 @@ public:
 
 private:
     void ShowError(const std::exception& error);
-    // Draws the panel's lists, and the folder label's shortened path to the folder list's width.
+    // Draws the panel's lists; the folder label follows a new folder list.
     void ShowPanel();
+    // Shortens the folder's path into the folder label, to the folder list's width.
+    void ShowFolderLabel();
     std::u16string SettingsPath() const;
     // The settings as the controls hold them now (the defaults of every value read at start).
     WindowSettings CurrentSettings() const;
@@ -135,6 +137,7 @@ private:
     FormFace& face_;
     std::u16string program_directory_;
     FolderPanel panel_;
+    std::optional<unsigned> labelled_lines_;  // the folder list reading the label shows
 };
 
 }  // namespace sorvane

@@ -44,7 +44,7 @@ void TForm1::ComboBox5Change() {
         face_.SetBounds(Control::Label3, layout.label3);
         face_.SetBounds(Control::DirectoryListBox1, layout.directory);
         face_.SetBounds(Control::FileListBox1, layout.files);
-        ShowPanel();
+        ShowFolderLabel();
     };
     const std::u16string mode = face_.Text(Control::ComboBox5);
     if (mode == kCollapsed) apply(kCollapsedLayout);

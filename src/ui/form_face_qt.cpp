@@ -115,6 +115,7 @@ int FormWindow::ItemIndex(Control control) const {
 }
 
 void FormWindow::SetItemIndex(Control control, int index) {
+    const ProgrammaticChange quiet(programmatic_);
     if (auto* list = qobject_cast<QComboBox*>(Widget(control))) list->setCurrentIndex(index);
 }
 
@@ -129,6 +130,7 @@ bool FormWindow::Checked(Control control) const {
 }
 
 void FormWindow::SetChecked(Control control, bool checked) {
+    const ProgrammaticChange quiet(programmatic_);
     if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) button->setChecked(checked);
 }
 
@@ -173,7 +175,7 @@ void FormWindow::FixClientSize(QSize size) {
 }
 
 void FormWindow::ShowFolderPanel(const FolderPanel& panel) {
-    DirectoryListBox1->Show(panel.Lines(), panel.CurrentLine());
+    DirectoryListBox1->Show(panel.Lines(), panel.CurrentLine(), panel.LinesReadCount());
     FileListBox1->Show(panel.Files(), panel.SelectedFile(), panel.FilesReadCount());
     DriveComboBox1->Show(panel.Drives(), panel.DriveShown());
 }

@@ -77,7 +77,10 @@ FormWindow::FormWindow(Dialogs& dialogs, std::optional<std::u16string> program_d
     move(PlaceOnSomeScreen(pos(), {OuterWidth(), OuterHeight()}));
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // The controls go after the form: none of their last signals may reach it.
+    for (QObject* control : findChildren<QObject*>()) control->disconnect(this);
+}
 
 void FormWindow::CreateControls() {
     Label1 = Place(new QLabel(QStringLiteral("Введите ключ для записи"), this), "Label1", 2, 195, 132, 13);
@@ -166,8 +169,10 @@ void FormWindow::CreateControls() {
 
 void FormWindow::ConnectHandlers() {
     TForm1& form = *form_;
-    const auto forward = [&form](void (TForm1::*handler)()) {
-        return [&form, handler] { form.Run([&form, handler] { (form.*handler)(); }); };
+    const auto forward = [this, &form](void (TForm1::*handler)()) {
+        return [this, &form, handler] {
+            if (!programmatic_) form.Run([&form, handler] { (form.*handler)(); });
+        };
     };
     const std::pair<QPushButton*, void (TForm1::*)()> buttons[] = {
         {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},  {Button3, &TForm1::Button3Click},
@@ -177,11 +182,11 @@ void FormWindow::ConnectHandlers() {
     for (const auto& [button, handler] : buttons) connect(button, &QPushButton::clicked, this, forward(handler));
     connect(Label3, &FolderLabel::clicked, this, forward(&TForm1::Label3Click));
     connect(DirectoryListBox1, &DirectoryListBox::copyRequested, Label3, &FolderLabel::Press);
-    connect(RadioButton1, &QRadioButton::toggled, this, [&form](bool checked) {
-        if (checked) form.RadioButton1Click();
+    connect(RadioButton1, &QRadioButton::toggled, this, [this, &form](bool checked) {
+        if (checked && !programmatic_) form.RadioButton1Click();
     });
-    connect(RadioButton2, &QRadioButton::toggled, this, [&form](bool checked) {
-        if (checked) form.RadioButton2Click();
+    connect(RadioButton2, &QRadioButton::toggled, this, [this, &form](bool checked) {
+        if (checked && !programmatic_) form.RadioButton2Click();
     });
     connect(CheckBox1, &MouseUpCheckBox::mouseUp, this, forward(&TForm1::CheckBox1MouseUp));
     connect(ComboBox5, &QComboBox::editTextChanged, this, forward(&TForm1::ComboBox5Change));

@@ -86,6 +86,15 @@ private:
     void ConnectHandlers();
     QWidget* Widget(Control control) const;
 
+    // Set while the form changes a control, whose events then do not go back to it.
+    struct ProgrammaticChange {
+        explicit ProgrammaticChange(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+        ~ProgrammaticChange() { flag_ = was_; }
+        bool& flag_;
+        bool was_;
+    };
+    bool programmatic_ = false;
+
     Dialogs& dialogs_;
     int pass_font_id_ = -1;
     int tahoma_font_id_ = -1;

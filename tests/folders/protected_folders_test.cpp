@@ -5,9 +5,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
+#include "folders/mounted_volumes.h"
 #include "support/temp_dir.h"
 #include "text/unicode.h"
 
@@ -76,6 +78,21 @@ TEST(ProtectionOf, AFolderOnAnotherDeviceThanItsParentIsAVolumeRoot) {
     if (::stat("/", &root) != 0 || ::stat("/proc", &proc) != 0 || root.st_dev == proc.st_dev)
         GTEST_SKIP() << "no /proc of its own here";
     EXPECT_EQ(ProtectionOf(u"/proc", {}), FolderProtection::kMountPoint);
+}
+
+// The drive list: the root first, then in text order, each once, each a folder that is there; the
+// kernel's own file systems never.
+TEST(MountedVolumeRoots, TheRootFirstThenEachVolumeOnce) {
+    const std::vector<std::u16string> roots = MountedVolumeRoots();
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots.front(), u"/");
+    EXPECT_TRUE(std::is_sorted(roots.begin() + 1, roots.end()));
+    EXPECT_EQ(std::adjacent_find(roots.begin(), roots.end()), roots.end());
+    for (const std::u16string& root : roots) {
+        EXPECT_TRUE(fs::is_directory(Utf16ToUtf8(root))) << Utf16ToUtf8(root);
+        for (const std::u16string system : {u"/proc", u"/sys", u"/dev"})
+            EXPECT_FALSE(root == system || root.starts_with(system + u"/")) << Utf16ToUtf8(root);
+    }
 }
 
 }  // namespace

@@ -97,5 +97,21 @@ TEST_F(ViewHandlersTest, MaskingFollowsTheRadioButtonsAndCheckBox1) {
     EXPECT_FALSE(face()[Control::Edit4].masked);
 }
 
+// The folder label follows a new folder list and a layout, never the width the list trade left.
+TEST_F(ViewHandlersTest, TheFolderLabelFollowsTheFolderAndTheLayoutOnly) {
+    const std::filesystem::path deep = data_ / "a-rather-long-folder-name" / "another-long-folder" / "keys";
+    std::filesystem::create_directories(deep);
+    Start();
+    Layout(u"Сжать окно");
+    form().OpenFolder(deep);
+    const std::u16string shortened = face()[Control::Label3].text;
+    form().Button11Click();  // the folder list is 220 wide now
+    form().FilterComboBox1Change(2);
+    EXPECT_EQ(face()[Control::Label3].text, shortened);
+    Layout(u"Развернуть окно");
+    EXPECT_NE(face()[Control::Label3].text, shortened);
+    EXPECT_LE(face().TextWidth(Control::Label3, face()[Control::Label3].text), 247);
+}
+
 }  // namespace
 }  // namespace sorvane::test_support

@@ -68,6 +68,18 @@ private slots:
         QCOMPARE(FileNames(window), (QStringList{QStringLiteral("a.key"), QStringLiteral("b.key")}));
     }
 
+    // A new file list leaves the user's place in the folder list where it was.
+    void theFolderListKeepsItsCurrentLineWhenOnlyTheFilesChange() {
+        WindowFixture fixture;
+        const QString keys = MakeKeysFolder(fixture);
+        FormWindow& window = fixture.Start();
+        window.form().OpenFolder(ToU16(keys));
+        window.DirectoryListBox1->setCurrentIndex(window.DirectoryListBox1->model()->index(0, 0));
+        emit window.FilterComboBox1->activated(2);
+        QCOMPARE(window.DirectoryListBox1->currentIndex().row(), 0);
+        QCOMPARE(window.FileListBox1->model()->rowCount(), 3);
+    }
+
     void theFilterListOffersItsDescriptionsAndSetsTheMask() {
         WindowFixture fixture;
         const QString keys = MakeKeysFolder(fixture);

@@ -95,6 +95,20 @@ private slots:
         QCOMPARE(Geometry(window, "FileListBox1"), QRect(128, 330, 120, 60));
     }
 
+    // What the form sets in a control is no event of the user's: no handler runs for it.
+    void aChangeMadeByTheFormRunsNoHandler() {
+        WindowFixture fixture;
+        FormWindow& window = fixture.Start();
+        window.SetItemIndex(sorvane::Control::ComboBox5, 0);  // "Сжать окно"
+        QCOMPARE(window.ComboBox5->currentIndex(), 0);
+        QCOMPARE(window.OuterWidth(), 512);
+        window.SetText(sorvane::Control::ComboBox5, u"Сжать окно");
+        QCOMPARE(window.OuterWidth(), 512);
+        // The user's pick of the same item applies it.
+        emit window.ComboBox5->activated(0);
+        QCOMPARE(window.OuterWidth(), 260);
+    }
+
     void theSelectedItemFollowsTheText() {
         WindowFixture fixture;
         FormWindow& window = fixture.Start();

@@ -45,9 +45,11 @@ DirectoryListBox::DirectoryListBox(QWidget* parent) : QListView(parent) {
     });
 }
 
-void DirectoryListBox::Show(const std::vector<FolderLine>& lines, int current) {
+void DirectoryListBox::Show(const std::vector<FolderLine>& lines, int current, unsigned read_count) {
+    if (shown_reading_ == read_count) return;  // the user's place in the list stays
     model_.SetLines(lines);
     setCurrentIndex(model_.index(current));
+    shown_reading_ = read_count;
 }
 
 void DirectoryListBox::keyPressEvent(QKeyEvent* event) {

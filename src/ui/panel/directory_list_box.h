@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 
+#include <optional>
 #include <vector>
 
 #include "form/folder_panel.h"
@@ -27,7 +28,8 @@ class DirectoryListBox final : public QListView {
     Q_OBJECT
 public:
     explicit DirectoryListBox(QWidget* parent = nullptr);
-    void Show(const std::vector<FolderLine>& lines, int current);
+    // Shows the lines (read again only when the reading count moved) with the current folder's line.
+    void Show(const std::vector<FolderLine>& lines, int current, unsigned read_count);
 
 signals:
     // The user asked to enter a line's folder (double click or Enter on it).
@@ -40,6 +42,7 @@ protected:
 
 private:
     FolderLinesModel model_;
+    std::optional<unsigned> shown_reading_;
 };
 
 }  // namespace sorvane

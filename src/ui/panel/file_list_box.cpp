@@ -2,7 +2,6 @@
 #include "ui/panel/file_list_box.h"
 
 #include <QItemSelectionModel>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "ui/qt_text.h"
@@ -44,24 +43,24 @@ FileListBox::FileListBox(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (showing_) return;
         const QModelIndexList selected = selectionModel()->selectedIndexes();
         emit rowSelected(selected.isEmpty() ? -1 : selected.front().row());
     });
 }
 
 void FileListBox::Show(const std::vector<FolderEntry>& files, int selected, unsigned read_count) {
-    // What is shown is what the form holds: no selection event goes back to it.
-    const QSignalBlocker quiet(selectionModel());
-    if (!shown_once_ || read_count != shown_reading_) {
+    // What is shown is what the form holds: no selection goes back to it as the user's.
+    showing_ = true;
+    if (shown_reading_ != read_count) {
         model_.SetEntries(files);
         shown_reading_ = read_count;
-        shown_once_ = true;
     }
     if (selected < 0)
         selectionModel()->clearSelection();
     else
-        selectionModel()->select(model_.index(selected), QItemSelectionModel::ClearAndSelect);
-    viewport()->update();
+        selectionModel()->setCurrentIndex(model_.index(selected), QItemSelectionModel::ClearAndSelect);
+    showing_ = false;
 }
 
 }  // namespace sorvane

@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 
+#include <optional>
 #include <vector>
 
 #include "folders/folder_listing.h"
@@ -37,8 +38,8 @@ signals:
 
 private:
     FileNamesModel model_;
-    unsigned shown_reading_ = 0;
-    bool shown_once_ = false;
+    std::optional<unsigned> shown_reading_;
+    bool showing_ = false;  // the form's own selection is being shown: nothing to report
 };
 
 }  // namespace sorvane
