@@ -13,9 +13,9 @@ id=io.github.sorvane.Sorvane
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Debian's hardening: full RELRO (a GNU_RELRO segment and BIND_NOW), stack protector and fortified
-# calls (both seen by the functions imported for them; a program may need neither, so at least one
-# of the window's and the command line's must show each).
+# Debian's hardening, program by program: full RELRO (a GNU_RELRO segment and BIND_NOW), PIE, and
+# the stack protector (seen by the function its checks call). Fortified calls are seen by the
+# imports of the window and the command line together (a program may call none).
 check_hardened() {
     local program=$1 headers dynamic
     headers=$(readelf -lW "$program")
@@ -23,12 +23,13 @@ check_hardened() {
     grep -q GNU_RELRO <<<"$headers" || { echo "check_package: $program has no RELRO" >&2; exit 1; }
     grep -Eq "BIND_NOW|FLAGS.*NOW" <<<"$dynamic" || { echo "check_package: $program is not bound now" >&2; exit 1; }
     grep -q "DYN" <<<"$(readelf -hW "$program")" || { echo "check_package: $program is not PIE" >&2; exit 1; }
+    grep -q "__stack_chk_fail" <<<"$(readelf --dyn-syms -W "$program")" ||
+        { echo "check_package: $program has no stack protector" >&2; exit 1; }
 }
 
 check_imports() {
     local prefix=$1 imports
     imports=$(readelf --dyn-syms -W "$prefix/bin/sorvane" "$prefix/bin/sorvane-cli")
-    grep -q "__stack_chk_fail" <<<"$imports" || { echo "check_package: no stack protector" >&2; exit 1; }
     grep -Eq "__[a-z]+_chk@" <<<"$imports" || { echo "check_package: no fortified calls" >&2; exit 1; }
 }
 
@@ -37,7 +38,7 @@ check_tree() {
     for file in bin/sorvane share/sorvane/pass.ttf share/applications/$id.desktop \
                 share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml \
                 share/man/man1/sorvane.1.gz share/man/man1/sorvane-cli.1.gz share/doc/sorvane/copyright \
-                share/doc/sorvane/changelog.gz share/doc/sorvane/README.md bin/sorvane-cli \
+                share/doc/sorvane/changelog.gz share/doc/sorvane/README.md.gz bin/sorvane-cli \
                 share/bash-completion/completions/sorvane-cli share/zsh/vendor-completions/_sorvane-cli \
                 share/fish/vendor_completions.d/sorvane-cli.fish \
                 libexec/sorvane/sorvane-cli-clipboard libexec/sorvane/sorvane-cli-x11-clipboard \

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
     fonts.Wait();
     sorvane::QtDialogs dialogs;
     sorvane::FormWindow window(dialogs);
-    sorvane::CloseOnSessionSignals(&window);
+    sorvane::AnswerSessionEnd(window);
     window.show();
     return QApplication::exec();
 }

@@ -53,6 +53,8 @@ public:
     void ReadParams();
     // Writes the window's settings back into "sorvane.ini", keeping the file's other lines.
     void WriteParams();
+    // The desktop saves its session: the settings are written as at close, and the window stays.
+    void SessionSave();
 
     // View handlers.
     // "Скрыть пароль": the key box and the confirmation box in the masking face.

@@ -27,6 +27,11 @@ void TForm1::FormClose() {
     WriteParams();
 }
 
+void TForm1::SessionSave() {
+    CreateSettingsFolder(SettingsPath(), program_directory_);
+    WriteParams();
+}
+
 void TForm1::ReadParams() {
     const SettingsFile ini = SettingsFile::Load(SettingsPath());
     // An unreadable file gives the defaults silently, as a missing one does.

@@ -36,6 +36,9 @@ void FormWindow::NameControlsForScreenReaders() {
         control->setAccessibleName(caption);
     name(SpinEdit1, u"Длина пароля");
     name(Edit4, u"Мастер-ключ: пустая строка, пароль или путь к файлу");
+    // Its hint holds the master key read from a master key file: Qt would give it as the
+    // description, masked or shown.
+    Edit4->setAccessibleDescription(GroupBox1->title());
     name(CheckBox1, u"Скрыть мастер-ключ");
     name(CheckBox2, u"Запомнить мастер-ключ");
     name(ComboBox1, u"Английские буквы в пароле");

@@ -12,9 +12,11 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "clipboard/qt_clipboard.h"
 #include "folders/shipped_files.h"
+#include "text/unicode.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -180,8 +182,31 @@ void FormWindow::ShowFolderPanel(const FolderPanel& panel) {
     DriveComboBox1->Show(panel.Drives(), panel.DriveShown());
 }
 
-void FormWindow::Information(std::u16string_view text) { dialogs_.Information(this, ToQString(text)); }
-void FormWindow::Error(std::u16string_view text) { dialogs_.Error(this, ToQString(text)); }
+void FormWindow::Information(std::u16string_view text) {
+    if (unattended_)
+        std::fprintf(stderr, "sorvane: %s\n", Utf16ToUtf8(text).c_str());
+    else
+        dialogs_.Information(this, ToQString(text));
+}
+
+void FormWindow::Error(std::u16string_view text) {
+    if (unattended_)
+        std::fprintf(stderr, "sorvane: %s\n", Utf16ToUtf8(text).c_str());
+    else
+        dialogs_.Error(this, ToQString(text));
+}
+
+void FormWindow::CloseUnattended() {
+    unattended_ = true;
+    close();
+    unattended_ = false;
+}
+
+void FormWindow::SaveSettingsUnattended() {
+    unattended_ = true;
+    form_->Run([this] { form_->SessionSave(); });
+    unattended_ = false;
+}
 
 std::optional<std::u16string> FormWindow::OpenFileName() {
     const auto chosen = dialogs_.OpenFileName(this);

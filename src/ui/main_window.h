@@ -42,6 +42,11 @@ public:
 
     TForm1& form() { return *form_; }
 
+    // Closes the window, or saves its settings, for the session's end: with nobody there to answer
+    // a message box, what the form would show goes to standard error.
+    void CloseUnattended();
+    void SaveSettingsUnattended();
+
     // The window's outer size: the client area and the frame around it.
     int OuterWidth() const;
     int OuterHeight() const;
@@ -94,6 +99,7 @@ private:
         bool was_;
     };
     bool programmatic_ = false;
+    bool unattended_ = false;
 
     Dialogs& dialogs_;
     int pass_font_id_ = -1;

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QWidget;
-
 namespace sorvane {
 
-// Closes the window as its close button does (the settings are saved, a key of ours leaves the
-// clipboard) when the session ends it with SIGTERM, SIGHUP or SIGINT (logout, kill, a closed
-// terminal), instead of dying where it stands. The signal only wakes the event loop; the closing
-// happens there. The desktop's session-end request (commit data) closes it the same way.
-void CloseOnSessionSignals(QWidget* window);
+class FormWindow;
+
+// The session's end, answered as the user would want it:
+// - SIGTERM, SIGHUP and SIGINT (logout, kill, a closed terminal), unless whoever started the program
+//   ignores them (nohup), close the window as its close button does: the settings are saved and a
+//   key of ours leaves the clipboard. Nobody may be there to answer a message box, so what goes
+//   wrong is said on standard error. The signal only wakes the event loop; the closing happens
+//   there. A second signal ends the program at once.
+// - The desktop's session save (commit data, at logout and at a checkpoint alike) writes the
+//   settings; the window stays, for the session manager to end.
+void AnswerSessionEnd(FormWindow& window);
 
 }  // namespace sorvane

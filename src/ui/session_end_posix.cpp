@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QWidget>
 #include <cerrno>
 #include <csignal>
+#include <vector>
+
+#include "ui/main_window.h"
 
 namespace sorvane {
 namespace {
@@ -28,26 +30,35 @@ void WakeTheEventLoop(int) {
 
 }  // namespace
 
-void CloseOnSessionSignals(QWidget* window) {
+void AnswerSessionEnd(FormWindow& window) {
+    // The desktop's session save writes the settings, and the window stays.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.SaveSettingsUnattended(); });
+
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0) return;
     g_wake_fd = ends[1];
-    auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, window);
-    QObject::connect(notifier, &QSocketNotifier::activated, window, [window, fd = ends[0]] {
-        char drained[16];
-        while (::read(fd, drained, sizeof drained) > 0) {
-        }
-        window->close();
-    });
+    std::vector<int> caught;
     struct sigaction action {};
     action.sa_handler = WakeTheEventLoop;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal_number : kSessionSignals) ::sigaction(signal_number, &action, nullptr);
-    // The desktop's own session end (XSMP's save-yourself) asks the same; Qt 6 no longer closes
-    // windows there by itself.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, window,
-                     [window](QSessionManager&) { window->close(); });
+    for (const int signal_number : kSessionSignals) {
+        struct sigaction inherited {};
+        ::sigaction(signal_number, nullptr, &inherited);
+        if (inherited.sa_handler == SIG_IGN) continue;  // nohup and the like: ignored it stays
+        ::sigaction(signal_number, &action, nullptr);
+        caught.push_back(signal_number);
+    }
+    auto* notifier = new QSocketNotifier(ends[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, fd = ends[0], caught] {
+        char drained[16];
+        while (::read(fd, drained, sizeof drained) > 0) {
+        }
+        // Should the close wait on something, a second signal ends the program.
+        for (const int signal_number : caught) ::signal(signal_number, SIG_DFL);
+        window.CloseUnattended();
+    });
 }
 
 }  // namespace sorvane

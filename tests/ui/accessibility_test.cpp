@@ -14,6 +14,7 @@
 #include "ui/panel/directory_list_box.h"
 #include "ui/panel/folder_label.h"
 #include "ui/qt_text.h"
+#include "ui/widgets/mouse_up_check_box.h"
 #include "ui/widgets/range_spin_box.h"
 #include "ui/window_fixture.h"
 
@@ -62,6 +63,22 @@ private slots:
         QCOMPARE(window.Label1->buddy(), window.Edit1);
         QCOMPARE(window.Label4->buddy(), window.SpinEdit1);
         QVERIFY(!SpokenName(window.Edit4).contains(QStringLiteral("Edit4")));
+    }
+
+    // The master field's hint holds the master key a key file gave: a screen reader never reads it,
+    // whether the field is masked or shown.
+    void theMasterFieldsHintIsNeverItsDescription() {
+        WindowFixture fixture;
+        FormWindow& window = fixture.Start();
+        window.Edit4->setToolTip(QStringLiteral("TOPSECRET"));
+        for (bool masked : {false, true}) {
+            window.CheckBox1->setChecked(masked);
+            window.form().CheckBox1MouseUp();
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.Edit4);
+            QCOMPARE(field->state().passwordEdit, masked);
+            for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Help})
+                QVERIFY2(!field->text(kind).contains(QStringLiteral("TOPSECRET")), qPrintable(field->text(kind)));
+        }
     }
 
     void theFolderLabelIsAButtonThatCopiesTheFolderName() {

@@ -191,14 +191,15 @@ private slots:
         check(window.Edit2, false);
         window.form().RadioButton1Click();
         check(window.Edit1, true);
-        // The master field's tooltip shows the master key of a master key file.
+        // The master field's tooltip shows the master key of a master key file: never its description,
+        // masked or shown (the field shows a path; the key in the hint was never shown).
         window.Edit4->setToolTip(QStringLiteral("the master key"));
         for (const bool masked : {true, false}) {
             window.CheckBox1->setChecked(masked);
             window.form().CheckBox1MouseUp();
             check(window.Edit4, masked);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.Edit4);
-            QCOMPARE(face->text(QAccessible::Description).contains(QStringLiteral("master key")), !masked);
+            QVERIFY(!face->text(QAccessible::Description).contains(QStringLiteral("master key")));
         }
     }
 };

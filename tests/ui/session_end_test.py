@@ -6,7 +6,8 @@
 Usage: session_end_test.py PROGRAM   (under an X server; needs xdotool)
 For each signal the program runs from a temporary copy standing in a folder of keys; once its
 window is shown it gets the signal. Checks: it ends with status 0 and has saved its settings,
-naming the open folder.
+naming the open folder. A save that fails is said on standard error, and the program still ends
+(no message box waits for a user who has gone). A signal its starter ignores (nohup) is ignored.
 """
 import os
 import shutil
@@ -22,20 +23,70 @@ def fail(message):
     raise SystemExit(f"session_end_test: {message}")
 
 
+def start(program, folder, ignore_hangup=False):
+    """The program from a copy in folder, standing in folder/keys, once its window is shown."""
+    for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
+        source = os.path.join(os.path.dirname(program), name)
+        if os.path.exists(source):
+            shutil.copy2(source, folder)
+    keys = os.path.join(folder, "keys")
+    os.makedirs(keys, exist_ok=True)
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", HOME=folder)
+    process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=keys, env=environment, stderr=subprocess.PIPE,
+                               preexec_fn=(lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN)) if ignore_hangup
+                               else None)
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "--name", "Sorvane"],
+                   check=True, timeout=TIMEOUT, stdout=subprocess.DEVNULL)
+    return process
+
+
+def a_failed_save_is_said_and_the_program_still_ends(program):
+    folder = tempfile.mkdtemp()
+    process = None
+    try:
+        process = start(program, folder)
+        os.mkdir(os.path.join(folder, "sorvane.ini"))  # a folder in its place: it cannot be written
+        process.terminate()
+        try:
+            _, errors = process.communicate(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("a failed save kept the program from ending at SIGTERM")
+        if process.returncode != 0 or "sorvane.ini" not in errors.decode("utf-8", "replace"):
+            fail(f"a failed save: exit status {process.returncode}, standard error {errors!r}")
+    finally:
+        if process is not None and process.poll() is None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def an_ignored_hangup_stays_ignored(program):
+    folder = tempfile.mkdtemp()
+    process = None
+    try:
+        process = start(program, folder, ignore_hangup=True)
+        process.send_signal(signal.SIGHUP)
+        try:
+            process.wait(timeout=2)
+            fail("SIGHUP, ignored by the program's starter, ended it")
+        except subprocess.TimeoutExpired:
+            pass
+        process.terminate()
+        if process.wait(timeout=TIMEOUT) != 0:
+            fail(f"SIGTERM after an ignored SIGHUP: exit status {process.returncode}")
+    finally:
+        if process is not None and process.poll() is None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def ends_by(program, signal_number):
     folder = tempfile.mkdtemp()
     process = None
     try:
-        for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
-            source = os.path.join(os.path.dirname(program), name)
-            if os.path.exists(source):
-                shutil.copy2(source, folder)
+        process = start(program, folder)
         keys = os.path.join(folder, "keys")
-        os.mkdir(keys)
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", HOME=folder)
-        process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=keys, env=environment)
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "--name",
-                        "Sorvane"], check=True, timeout=TIMEOUT, stdout=subprocess.DEVNULL)
         process.send_signal(signal_number)
         name = signal.Signals(signal_number).name
         if process.wait(timeout=TIMEOUT) != 0:
@@ -56,7 +107,10 @@ def ends_by(program, signal_number):
 def main():
     for signal_number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
         ends_by(sys.argv[1], signal_number)
-    print("session_end_test: SIGTERM, SIGHUP and SIGINT each close the window and save its settings")
+    a_failed_save_is_said_and_the_program_still_ends(sys.argv[1])
+    an_ignored_hangup_stays_ignored(sys.argv[1])
+    print("session_end_test: SIGTERM, SIGHUP and SIGINT each close the window and save its settings; a failed "
+          "save is said on standard error; an ignored SIGHUP stays ignored")
 
 
 if __name__ == "__main__":

@@ -14,12 +14,14 @@ public:
     explicit PressableFolderLabel(FolderLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<const FolderLabel*>(widget())->text();
+        const auto* label = qobject_cast<const FolderLabel*>(widget());
+        if (kind == QAccessible::Name) return label != nullptr ? label->text() : QString();
         return QAccessibleWidget::text(kind);
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override {
-        if (name == pressAction()) static_cast<FolderLabel*>(widget())->Press();
+        auto* label = qobject_cast<FolderLabel*>(widget());
+        if (name == pressAction() && label != nullptr) label->Press();
     }
 };
 

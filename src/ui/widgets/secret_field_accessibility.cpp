@@ -20,7 +20,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.passwordEdit = true;
-        state.editable = !static_cast<QLineEdit*>(widget())->isReadOnly();
+        const auto* box = qobject_cast<const QLineEdit*>(widget());
+        state.editable = box != nullptr && !box->isReadOnly();
         state.readOnly = !state.editable;
         state.focusable = true;
         return state;
@@ -32,7 +33,7 @@ public:
                 return {};
             case QAccessible::Description:
                 // Qt falls back to the tooltip, and the master field's tooltip is the master key.
-                return widget()->accessibleDescription();
+                return widget() != nullptr ? widget()->accessibleDescription() : QString();
             default:
                 return QAccessibleWidget::text(kind);
         }
@@ -56,9 +57,21 @@ void DropMaskedText(QAccessibleEvent* event) {
     const auto* box = qobject_cast<const SecretLineEdit*>(event->object());
     if (box != nullptr && box->masked() && CarriesText(event->type())) return;
     if (g_next_handler != nullptr) return g_next_handler(event);
-    // Qt's own way to the bus: the same call without a handler in place.
+    // Qt's own way to the bus: the same call without a handler in place. Qt applies a list's row
+    // change to its own records before it calls a handler; sent again, only as a reset, so that the
+    // rows are not moved twice.
     QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
+    const auto* change = event->type() == QAccessible::TableModelChanged
+                             ? static_cast<const QAccessibleTableModelChangeEvent*>(event)
+                             : nullptr;
+    if (change != nullptr && change->modelChangeType() != QAccessibleTableModelChangeEvent::ModelReset &&
+        event->accessibleInterface() != nullptr) {
+        QAccessibleTableModelChangeEvent reset(event->accessibleInterface(),
+                                               QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
     QAccessible::installUpdateHandler(DropMaskedText);
 }
 
