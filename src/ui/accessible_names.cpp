@@ -24,33 +24,33 @@ void FormWindow::NameControlsForScreenReaders() {
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label4->setBuddy(SpinEdit1);
-    const auto name = [](QWidget* control, const char16_t* text) {
-        control->setAccessibleName(QString::fromUtf16(text));
+    const std::pair<QWidget*, QString> names[] = {
+        // By their captions, or by the hint where the caption says nothing ("...", "-->").
+        {Edit1, Label1->text()},
+        {Edit2, Label2->text()},
+        {Edit3, Edit3->toolTip()},
+        {Button9, Button9->toolTip()},
+        {Button10, Button10->toolTip()},
+        // The others by what they hold.
+        {SpinEdit1, QStringLiteral("Длина пароля")},
+        {Edit4, QStringLiteral("Мастер-ключ: пустая строка, пароль или путь к файлу")},
+        {CheckBox1, QStringLiteral("Скрыть мастер-ключ")},
+        {CheckBox2, QStringLiteral("Запомнить мастер-ключ")},
+        {ComboBox1, QStringLiteral("Английские буквы в пароле")},
+        {ComboBox2, QStringLiteral("Русские буквы в пароле")},
+        {ComboBox3, QStringLiteral("Цифры и знаки в пароле")},
+        {ComboBox4, QStringLiteral("Создать, удалить или переименовать: файл или директорию")},
+        {ComboBox5, QStringLiteral("Вид окна")},
+        {DriveComboBox1, QStringLiteral("Диск")},
+        {DirectoryListBox1, QStringLiteral("Папки")},
+        {FileListBox1, QStringLiteral("Файлы")},
+        {FilterComboBox1, QStringLiteral("Тип файлов")},
+        {Button11, QStringLiteral("Поменять ширину списка папок и списка файлов")},
     };
-    // Named by their captions, or by the hint where the caption says nothing ("...", "-->").
-    for (const auto& [control, caption] : {std::pair<QWidget*, QString>{Edit1, Label1->text()},
-                                           {Edit2, Label2->text()},
-                                           {Edit3, Edit3->toolTip()},
-                                           {Button9, Button9->toolTip()},
-                                           {Button10, Button10->toolTip()}})
-        control->setAccessibleName(caption);
-    name(SpinEdit1, u"Длина пароля");
-    name(Edit4, u"Мастер-ключ: пустая строка, пароль или путь к файлу");
+    for (const auto& [control, name] : names) control->setAccessibleName(name);
     // Its hint holds the master key read from a master key file: Qt would give it as the
     // description, masked or shown.
     Edit4->setAccessibleDescription(GroupBox1->title());
-    name(CheckBox1, u"Скрыть мастер-ключ");
-    name(CheckBox2, u"Запомнить мастер-ключ");
-    name(ComboBox1, u"Английские буквы в пароле");
-    name(ComboBox2, u"Русские буквы в пароле");
-    name(ComboBox3, u"Цифры и знаки в пароле");
-    name(ComboBox4, u"Создать, удалить или переименовать: файл или директорию");
-    name(ComboBox5, u"Вид окна");
-    name(DriveComboBox1, u"Диск");
-    name(DirectoryListBox1, u"Папки");
-    name(FileListBox1, u"Файлы");
-    name(FilterComboBox1, u"Тип файлов");
-    name(Button11, u"Поменять ширину списка папок и списка файлов");
 }
 
 }  // namespace sorvane

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -117,7 +118,7 @@ int FormWindow::ItemIndex(Control control) const {
 }
 
 void FormWindow::SetItemIndex(Control control, int index) {
-    const ProgrammaticChange quiet(programmatic_);
+    const QScopedValueRollback quiet(programmatic_, true);
     if (auto* list = qobject_cast<QComboBox*>(Widget(control))) list->setCurrentIndex(index);
 }
 
@@ -132,7 +133,7 @@ bool FormWindow::Checked(Control control) const {
 }
 
 void FormWindow::SetChecked(Control control, bool checked) {
-    const ProgrammaticChange quiet(programmatic_);
+    const QScopedValueRollback quiet(programmatic_, true);
     if (auto* button = qobject_cast<QAbstractButton*>(Widget(control))) button->setChecked(checked);
 }
 
@@ -182,30 +183,27 @@ void FormWindow::ShowFolderPanel(const FolderPanel& panel) {
     DriveComboBox1->Show(panel.Drives(), panel.DriveShown());
 }
 
+bool FormWindow::SaidUnattended(std::u16string_view text) const {
+    if (unattended_) std::fprintf(stderr, "sorvane: %s\n", Utf16ToUtf8(text).c_str());
+    return unattended_;
+}
+
 void FormWindow::Information(std::u16string_view text) {
-    if (unattended_)
-        std::fprintf(stderr, "sorvane: %s\n", Utf16ToUtf8(text).c_str());
-    else
-        dialogs_.Information(this, ToQString(text));
+    if (!SaidUnattended(text)) dialogs_.Information(this, ToQString(text));
 }
 
 void FormWindow::Error(std::u16string_view text) {
-    if (unattended_)
-        std::fprintf(stderr, "sorvane: %s\n", Utf16ToUtf8(text).c_str());
-    else
-        dialogs_.Error(this, ToQString(text));
+    if (!SaidUnattended(text)) dialogs_.Error(this, ToQString(text));
 }
 
 void FormWindow::CloseUnattended() {
-    unattended_ = true;
+    const QScopedValueRollback unattended(unattended_, true);
     close();
-    unattended_ = false;
 }
 
 void FormWindow::SaveSettingsUnattended() {
-    unattended_ = true;
+    const QScopedValueRollback unattended(unattended_, true);
     form_->Run([this] { form_->SessionSave(); });
-    unattended_ = false;
 }
 
 std::optional<std::u16string> FormWindow::OpenFileName() {

@@ -91,13 +91,10 @@ private:
     void ConnectHandlers();
     QWidget* Widget(Control control) const;
 
+    // Says the text on standard error when nobody is there to answer a message box; false otherwise.
+    bool SaidUnattended(std::u16string_view text) const;
+
     // Set while the form changes a control, whose events then do not go back to it.
-    struct ProgrammaticChange {
-        explicit ProgrammaticChange(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-        ~ProgrammaticChange() { flag_ = was_; }
-        bool& flag_;
-        bool was_;
-    };
     bool programmatic_ = false;
     bool unattended_ = false;
 

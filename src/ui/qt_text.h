@@ -3,11 +3,8 @@
 
 #include <QString>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "fileio/path_text.h"
 
 namespace sorvane {
 
@@ -19,8 +16,5 @@ inline QString ToQString(std::u16string_view text) {
 inline std::u16string ToU16(const QString& text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
-
-// A path or name as the window shows it.
-inline QString ShownPath(const std::filesystem::path& path) { return ToQString(DisplayText(path)); }
 
 }  // namespace sorvane

@@ -11,15 +11,14 @@ typing into a masked key box announces nothing on the bus; once shown, the key b
 text field whose text and typing are announced, as for any edit box.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
 from atspi_support import fail, nodes, pump, text_of, wait_for, wait_for_application
+from program_copy import program_copy
 
 
 def type_into(box, text):
@@ -73,19 +72,14 @@ def press_folder_label(application, folder):
 
 def main():
     program = sys.argv[1]
-    folder = tempfile.mkdtemp()
-    process = None
-    try:
-        for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
-            source = os.path.join(os.path.dirname(program), name)
-            if os.path.exists(source):
-                shutil.copy2(source, folder)
+    with program_copy(program) as (folder, processes):
         settings = os.path.join(folder, "sorvane.ini")
         with open(settings, "w", encoding="utf-8") as ini:
             ini.write("[FORM1]\nHidePass1=1\nRemember=1\nPassword=abc\n")
         os.chmod(settings, 0o600)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=folder)
         process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=folder, env=environment)
+        processes.append(process)
         application = wait_for_application(process)
 
         def password_fields():
@@ -122,11 +116,6 @@ def main():
         press_folder_label(application, folder)
         print("atspi_window_test: every control is named; the folder label is a button; masked boxes are password "
               "fields without text; shown ones are edit boxes")
-    finally:
-        if process is not None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -16,10 +16,10 @@
 #include "ui/window_fixture.h"
 
 using sorvane::FormWindow;
-using sorvane::ShownPath;
 using sorvane::ToU16;
 using sorvane::test_support::FileNames;
 using sorvane::test_support::SelectFile;
+using sorvane::test_support::ShownPath;
 using sorvane::test_support::WindowFixture;
 using sorvane::test_support::WriteFile;
 

@@ -10,11 +10,11 @@ naming the open folder. A save that fails is said on standard error, and the pro
 (no message box waits for a user who has gone). A signal its starter ignores (nohup) is ignored.
 """
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
+
+from program_copy import program_copy
 
 TIMEOUT = 60
 
@@ -23,28 +23,23 @@ def fail(message):
     raise SystemExit(f"session_end_test: {message}")
 
 
-def start(program, folder, ignore_hangup=False):
-    """The program from a copy in folder, standing in folder/keys, once its window is shown."""
-    for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
-        source = os.path.join(os.path.dirname(program), name)
-        if os.path.exists(source):
-            shutil.copy2(source, folder)
+def start(folder, processes, ignore_hangup=False):
+    """The program copied into folder, standing in folder/keys, once its window is shown."""
     keys = os.path.join(folder, "keys")
     os.makedirs(keys, exist_ok=True)
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", HOME=folder)
     process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=keys, env=environment, stderr=subprocess.PIPE,
                                preexec_fn=(lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN)) if ignore_hangup
                                else None)
+    processes.append(process)
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "--name", "Sorvane"],
                    check=True, timeout=TIMEOUT, stdout=subprocess.DEVNULL)
     return process
 
 
 def a_failed_save_is_said_and_the_program_still_ends(program):
-    folder = tempfile.mkdtemp()
-    process = None
-    try:
-        process = start(program, folder)
+    with program_copy(program) as (folder, processes):
+        process = start(folder, processes)
         os.mkdir(os.path.join(folder, "sorvane.ini"))  # a folder in its place: it cannot be written
         process.terminate()
         try:
@@ -53,18 +48,11 @@ def a_failed_save_is_said_and_the_program_still_ends(program):
             fail("a failed save kept the program from ending at SIGTERM")
         if process.returncode != 0 or "sorvane.ini" not in errors.decode("utf-8", "replace"):
             fail(f"a failed save: exit status {process.returncode}, standard error {errors!r}")
-    finally:
-        if process is not None and process.poll() is None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def an_ignored_hangup_stays_ignored(program):
-    folder = tempfile.mkdtemp()
-    process = None
-    try:
-        process = start(program, folder, ignore_hangup=True)
+    with program_copy(program) as (folder, processes):
+        process = start(folder, processes, ignore_hangup=True)
         process.send_signal(signal.SIGHUP)
         try:
             process.wait(timeout=2)
@@ -74,18 +62,11 @@ def an_ignored_hangup_stays_ignored(program):
         process.terminate()
         if process.wait(timeout=TIMEOUT) != 0:
             fail(f"SIGTERM after an ignored SIGHUP: exit status {process.returncode}")
-    finally:
-        if process is not None and process.poll() is None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def ends_by(program, signal_number):
-    folder = tempfile.mkdtemp()
-    process = None
-    try:
-        process = start(program, folder)
+    with program_copy(program) as (folder, processes):
+        process = start(folder, processes)
         keys = os.path.join(folder, "keys")
         process.send_signal(signal_number)
         name = signal.Signals(signal_number).name
@@ -97,11 +78,6 @@ def ends_by(program, signal_number):
         with open(settings, encoding="utf-8") as ini:
             if f"Dir={keys}" not in ini.read():
                 fail(f"{name}: the saved settings do not name the open folder")
-    finally:
-        if process is not None and process.poll() is None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def main():

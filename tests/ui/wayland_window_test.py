@@ -12,15 +12,14 @@ shortcuts, sway's command) leave it alive; SIGTERM closes it as its close button
 settings saved.
 """
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
 
 from atspi_support import TIMEOUT, fail, nodes, wait_for, wait_for_application
+from program_copy import program_copy
 
 
 def wl_paste(*arguments):
@@ -85,13 +84,7 @@ def primary_selection_is_kept(app):
 
 def main():
     program = sys.argv[1]
-    folder = tempfile.mkdtemp()
-    process = None
-    try:
-        for name in ("sorvane", "pass.ttf", "tahoma.ttf"):
-            source = os.path.join(os.path.dirname(program), name)
-            if os.path.exists(source):
-                shutil.copy2(source, folder)
+    with program_copy(program) as (folder, processes):
         keys = os.path.join(folder, "keys")
         os.mkdir(keys)
         with open(os.path.join(keys, "a.key"), "wb") as key_file:
@@ -100,6 +93,7 @@ def main():
         window_environment.pop("DISPLAY", None)  # a Wayland session without XWayland
         window_environment.pop("QT_QPA_PLATFORM", None)
         process = subprocess.Popen([os.path.join(folder, "sorvane")], cwd=keys, env=window_environment)
+        processes.append(process)
         app = wait_for_application(process)
         time.sleep(1)  # mapped and focused
 
@@ -130,11 +124,6 @@ def main():
                 fail("the saved settings do not name the open folder")
         print(f"wayland_window_test ({COMPOSITOR}): starts on Wayland, copies a key marked secret, keeps masked text "
               "from the primary selection, outlives maximise and fullscreen, saves at SIGTERM")
-    finally:
-        if process is not None and process.poll() is None:
-            process.kill()
-            process.wait()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":

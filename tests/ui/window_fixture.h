@@ -9,8 +9,10 @@
 #include <optional>
 #include <utility>
 
+#include "fileio/path_text.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace sorvane::test_support {
 
@@ -60,6 +62,9 @@ private:
 // Types the text into a widget one character at a time, as key events carrying the character
 // (QTest's key clicks know ASCII only).
 void TypeText(QWidget* widget, const QString& text);
+
+// A path as the window shows it.
+inline QString ShownPath(const std::filesystem::path& path) { return ToQString(DisplayText(path)); }
 
 // The names the file list shows, in order.
 QStringList FileNames(FormWindow& window);

@@ -144,14 +144,14 @@ private slots:
             QApplication::sendEvent(widget, &wheel);
         };
         window.Button1->setFocus();
-        const QString folder = sorvane::ShownPath(window.form().Panel().Directory());
+        const QString folder = sorvane::test_support::ShownPath(window.form().Panel().Directory());
         for (QComboBox* box : window.findChildren<QComboBox*>()) {
             const int index = box->currentIndex();
             turn(box);
             turn(box->isEditable() ? static_cast<QWidget*>(box->lineEdit()) : box);
             QCOMPARE(box->currentIndex(), index);
         }
-        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), folder);  // the drive list too
+        QCOMPARE(sorvane::test_support::ShownPath(window.form().Panel().Directory()), folder);  // the drive list too
         turn(window.SpinEdit1);
         QCOMPARE(window.SpinEdit1->value(), 7);
         QCOMPARE(window.ComboBox4->currentText(), QStringLiteral("Файл"));

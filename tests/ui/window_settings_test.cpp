@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(window.pos(), QPoint(40, 30));
         QCOMPARE(window.ComboBox5->currentText(), QStringLiteral("Сжать окно"));
         QCOMPARE(QSize(window.OuterWidth(), window.OuterHeight()), QSize(260, 490));
-        QCOMPARE(sorvane::ShownPath(window.form().Panel().Directory()), keys);
+        QCOMPARE(sorvane::test_support::ShownPath(window.form().Panel().Directory()), keys);
         QVERIFY(window.CheckBox1->isChecked());
         QCOMPARE(window.Edit4->font().family(), sorvane::kMaskFace);
         QCOMPARE(window.Edit4->text(), master);
