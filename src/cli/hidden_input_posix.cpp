@@ -12,7 +12,7 @@
 
 #include "cli/cli_failure.h"
 #include "fileio/file_descriptor.h"
-#include "fileio/system_io.h"
+#include "fileio/system_reason.h"
 #include "text/unicode.h"
 
 namespace sorvane {

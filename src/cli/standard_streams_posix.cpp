@@ -6,7 +6,8 @@
 #include <cerrno>
 
 #include "cli/cli_failure.h"
-#include "fileio/system_io.h"
+#include "fileio/system_reason.h"
+#include "fileio/write_all_posix.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -36,12 +37,6 @@ std::optional<std::string> ReadStandardInput(std::size_t max_bytes) {
         if (input.size() + static_cast<std::size_t>(got) > max_bytes) return std::nullopt;
         input.append(block, static_cast<std::size_t>(got));
     }
-}
-
-std::string_view WithoutFinalLineBreak(std::string_view bytes) {
-    if (bytes.ends_with("\r\n")) return bytes.substr(0, bytes.size() - 2);
-    if (bytes.ends_with('\n')) return bytes.substr(0, bytes.size() - 1);
-    return bytes;
 }
 
 }  // namespace sorvane

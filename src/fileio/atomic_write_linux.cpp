@@ -9,23 +9,20 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "fileio/file_descriptor.h"
 #include "fileio/io_error.h"
 #include "fileio/ownership_posix.h"
-#include "fileio/syscalls.h"
-#include "fileio/system_io.h"
-#include "random/os_entropy.h"
+#include "fileio/syscalls_posix.h"
+#include "fileio/temporary_names.h"
+#include "fileio/write_all_posix.h"
 
 namespace sorvane {
 namespace {
 
 constexpr int kMaxLinkDepth = 40;
-constexpr std::size_t kMaxDerivedNameLength = 200;
-constexpr std::size_t kRandomLength = 10;
 constexpr int kMaxNameAttempts = 100;
 constexpr int kMaxRenameAttempts = 3;
 
@@ -60,15 +57,6 @@ std::string ResolveLinks(std::string path, const std::filesystem::path& shown) {
         path = target.front() == '/' ? target : path.substr(0, NameStart(path)) + target;
     }
     throw IoErrorFromErrno(IoAction::kWriteFile, shown, ELOOP);
-}
-
-std::string RandomSuffix() {
-    constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char raw[kRandomLength];
-    FillFromOsEntropy(raw, sizeof raw);
-    std::string suffix;
-    for (const unsigned char byte : raw) suffix += kAlphabet[byte % kAlphabet.size()];
-    return suffix;
 }
 
 // Writes all bytes from the descriptor's current offset, through the replaceable write call.
@@ -174,16 +162,7 @@ private:
         return existing_mode & (group_kept ? 07770 : 07700);
     }
 
-    // The name every temporary file of this target starts with; the rest is random.
-    std::string TemporaryPrefix() const {
-        if (name_.size() <= kMaxDerivedNameLength) return "." + name_ + ".sorvane-";
-        // Too long to extend: a name from the FNV-1a hash of the original.
-        std::uint64_t hash = 1469598103934665603ull;
-        for (unsigned char c : name_) hash = (hash ^ c) * 1099511628211ull;
-        char hex[17];
-        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-        return std::string(".sorvane-") + hex + "-";
-    }
+    std::string TemporaryPrefix() const { return sorvane::TemporaryPrefix(std::string_view(name_)); }
 
     // A new file, created by us alone (never an existing file, never through a link), owner-only from
     // the start and locked while we write it. Where the file system allows, it has no name until it is
@@ -202,7 +181,7 @@ private:
         }
         const std::string prefix = TemporaryPrefix();
         for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-            temporary_name_ = prefix + RandomSuffix();
+            temporary_name_ = prefix + RandomTemporarySuffix();
             FileDescriptor fd(::openat(folder_.get(), temporary_name_.c_str(),
                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
             if (fd.valid()) {
@@ -221,7 +200,7 @@ private:
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         const std::string prefix = TemporaryPrefix();
         for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
-            const std::string name = prefix + RandomSuffix();
+            const std::string name = prefix + RandomTemporarySuffix();
             int linked = ::linkat(AT_FDCWD, self.c_str(), folder_.get(), name.c_str(), AT_SYMLINK_FOLLOW);
             if (linked != 0 && errno == ENOENT) linked = ::linkat(fd, "", folder_.get(), name.c_str(), AT_EMPTY_PATH);
             if (linked == 0) {
@@ -275,7 +254,8 @@ private:
         }
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name = entry->d_name;
-            if (name.size() != prefix.size() + kRandomLength || name.substr(0, prefix.size()) != prefix) continue;
+            if (name.size() != prefix.size() + kTemporarySuffixLength || name.substr(0, prefix.size()) != prefix)
+                continue;
             const FileDescriptor fd(
                 ::openat(folder_.get(), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
             struct stat info {};

@@ -2,7 +2,7 @@
 #include "fileio/io_error.h"
 
 #include "fileio/path_text.h"
-#include "fileio/system_io.h"
+#include "fileio/system_reason.h"
 #include "text/unicode.h"
 
 namespace sorvane {

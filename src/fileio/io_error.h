@@ -34,4 +34,7 @@ IoError IoErrorFromErrno(IoAction action, const std::filesystem::path& path, int
 // The reason given for a target that is a FIFO, a socket or a device.
 inline constexpr std::string_view kNotARegularFile = "это не обычный файл";
 
+// The reason given for a file name that names a folder, where the system has no words of its own.
+inline constexpr std::string_view kIsAFolder = "это папка";
+
 }  // namespace sorvane

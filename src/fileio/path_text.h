@@ -7,10 +7,11 @@
 
 namespace sorvane {
 
-// Below the window a path is the file system's own name (bytes on Linux): a name read from a folder
-// is kept as it was listed, and text becomes a path only where the user typed it.
+// Below the window a path is the file system's own name (bytes on Linux, UTF-16 on Windows): a name
+// read from a folder is kept as it was listed, and text becomes a path only where the user typed it.
 
-// A path typed or stored as text: UTF-8 on Linux (a lone surrogate becomes U+FFFD).
+// A path typed or stored as text: UTF-8 on Linux (a lone surrogate becomes U+FFFD), the text itself on
+// Windows.
 std::filesystem::path PathFromText(std::u16string_view text);
 
 // How a path or a name is shown: UTF-8 as it is; a name that is not valid UTF-8 (carried over from

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fileio/syscalls.h"
+#include "fileio/syscalls_posix.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -7,21 +7,10 @@
 #include <cstdio>
 
 namespace sorvane {
-namespace {
-
-constexpr WriteSyscalls kRealCalls{&::write, &::fsync, &::renameat};
-
-}  // namespace
 
 WriteSyscalls& CurrentWriteSyscalls() {
-    static WriteSyscalls calls = kRealCalls;
+    static WriteSyscalls calls{&::write, &::fsync, &::renameat};
     return calls;
 }
-
-ScopedWriteSyscalls::ScopedWriteSyscalls(const WriteSyscalls& replacement) : saved_(CurrentWriteSyscalls()) {
-    CurrentWriteSyscalls() = replacement;
-}
-
-ScopedWriteSyscalls::~ScopedWriteSyscalls() { CurrentWriteSyscalls() = saved_; }
 
 }  // namespace sorvane

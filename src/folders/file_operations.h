@@ -33,7 +33,7 @@ bool FolderExists(const std::filesystem::path& path);
 std::error_code RemoveAll(const std::filesystem::path& path);
 
 // Deletes one file.
-[[nodiscard]] std::error_code DeleteFile(const std::filesystem::path& path);
+[[nodiscard]] std::error_code RemoveFile(const std::filesystem::path& path);
 
 // Creates one folder (owner-only: it will hold keys).
 [[nodiscard]] std::error_code CreateFolder(const std::filesystem::path& path);

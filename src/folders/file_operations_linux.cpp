@@ -136,7 +136,7 @@ std::error_code RemoveAll(const std::filesystem::path& path) {
     return {};
 }
 
-std::error_code DeleteFile(const std::filesystem::path& path) {
+std::error_code RemoveFile(const std::filesystem::path& path) {
     if (::unlink(path.c_str()) != 0) return LastError();
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "folders/folder_reading.h"
 #include "text/case_folding.h"
 
 namespace sorvane {
@@ -43,6 +44,35 @@ int CompareListOrder(std::u16string_view a, std::u16string_view b) {
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     return a.compare(b);
+}
+
+namespace {
+
+void SortEntries(std::vector<FolderEntry>& entries) {
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        const int order = CompareListOrder(a.shown, b.shown);
+        return order != 0 ? order < 0 : a.name < b.name;  // look-alikes: by their own names
+    });
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFiles(const std::filesystem::path& folder, std::u16string_view mask) {
+    std::vector<FolderEntry> entries;
+    ReadFolderEntries(folder, [&](FolderEntry&& entry, bool is_folder) {
+        if (!is_folder && MatchesMask(entry.shown, mask)) entries.push_back(std::move(entry));
+    });
+    SortEntries(entries);
+    return entries;
+}
+
+std::vector<FolderEntry> ListSubfolders(const std::filesystem::path& folder) {
+    std::vector<FolderEntry> entries;
+    ReadFolderEntries(folder, [&](FolderEntry&& entry, bool is_folder) {
+        if (is_folder) entries.push_back(std::move(entry));
+    });
+    SortEntries(entries);
+    return entries;
 }
 
 }  // namespace sorvane

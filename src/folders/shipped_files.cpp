@@ -4,17 +4,17 @@
 #include <filesystem>
 
 #include "folders/file_operations.h"
-#include "text/unicode.h"
+#include "folders/path_names.h"
 
 namespace sorvane {
 
 std::u16string InstalledDataDirectory(std::u16string_view program_directory) {
     // The path from the program's folder to the data folder is fixed when the build is configured.
-    const std::filesystem::path data =
-        std::filesystem::path(Utf16ToUtf8(program_directory)) / SORVANE_DATA_FROM_PROGRAM;
-    std::string resolved = data.lexically_normal().string();
-    if (resolved.empty() || resolved.back() != '/') resolved += '/';
-    return Utf8ToUtf16(resolved);
+    const std::filesystem::path data = std::filesystem::path(std::u16string(program_directory)) /
+                                       std::filesystem::path(u8"" SORVANE_DATA_FROM_PROGRAM);
+    std::u16string resolved = data.lexically_normal().u16string();
+    if (resolved.empty() || resolved.back() != PathSeparator()) resolved += PathSeparator();
+    return resolved;
 }
 
 std::u16string ShippedFilePath(std::u16string_view program_directory, std::u16string_view name) {

@@ -41,7 +41,7 @@ void TForm1::Button7Click() {
         case 0: {
             const auto selected = SelectedFile();
             if (!selected) return;
-            static_cast<void>(DeleteFile(*selected));  // what could not be deleted shows again in the list
+            static_cast<void>(RemoveFile(*selected));  // what could not be deleted shows again in the list
             panel_.UpdateFiles();
             ShowPanel();
             return;

@@ -98,8 +98,8 @@ TEST(FileOperations, CreateAndDeleteReportTheirOutcome) {
     EXPECT_EQ(CreateFolder(dir.U16("new")), std::errc::file_exists);
     EXPECT_TRUE(CreateFolder(dir.U16("missing/new")));
     WriteBytes(dir / "f", "x");
-    EXPECT_FALSE(DeleteFile(dir.U16("f")));
-    EXPECT_TRUE(DeleteFile(dir.U16("f")));
+    EXPECT_FALSE(RemoveFile(dir.U16("f")));
+    EXPECT_TRUE(RemoveFile(dir.U16("f")));
 }
 
 TEST(WorkingDirectory, EnterFolderMovesTheProcessAndRefusesWhatCannotBeEntered) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cipher/builtin_chain.h"
-#include "fileio/syscalls.h"
+#include "fileio/syscalls_posix.h"
 #include "form/form_fixture.h"
 #include "keystore/key_file.h"
 

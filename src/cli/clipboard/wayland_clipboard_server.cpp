@@ -15,7 +15,7 @@
 #include "cli/clipboard/server_side.h"
 #include "cli/clipboard/wayland_key_source.h"
 #include "cli/clipboard/wayland_selection_owner.h"
-#include "fileio/system_io.h"
+#include "fileio/system_reason.h"
 #include "wlr-data-control-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 

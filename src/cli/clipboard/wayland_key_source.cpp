@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "cli/clipboard/server_side.h"
-#include "fileio/system_io.h"
+#include "fileio/write_all_posix.h"
 
 namespace sorvane {
 namespace {

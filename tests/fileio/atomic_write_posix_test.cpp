@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "fileio/io_error.h"
-#include "fileio/syscalls.h"
+#include "fileio/syscalls_posix.h"
 #include "support/bound_socket.h"
 #include "support/temp_dir.h"
 

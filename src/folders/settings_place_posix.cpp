@@ -3,6 +3,7 @@
 
 #include "folders/home_directory.h"
 #include "folders/settings_location.h"
+#include "folders/shipped_files.h"
 #include "text/unicode.h"
 
 namespace sorvane {
@@ -15,5 +16,9 @@ std::optional<std::u16string> UserConfigHome() {
     if (home.back() != u'/') home += u'/';
     return home + u".config";
 }
+
+bool SettingsBelongBesideProgram(std::u16string_view program_directory) { return !RunsInstalled(program_directory); }
+
+std::u16string_view SettingsFolderName() { return u"sorvane"; }
 
 }  // namespace sorvane

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace sorvane {
@@ -16,9 +15,5 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 // off their front. Gives 0 once all are written, else the errno that stopped it (ENOSPC for a write
 // that took nothing, EAGAIN for a full non-blocking pipe).
 int WriteAll(int fd, std::string_view& pending, WriteCall write = ::write);
-
-// The system's reason for an errno in the language of the process's locale, in UTF-8 whatever
-// that locale's character set.
-std::string SystemReason(int error_number);
 
 }  // namespace sorvane

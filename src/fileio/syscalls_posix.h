@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "fileio/scoped_calls.h"
+
 namespace sorvane {
 
 // The system calls through which files are written. Tests put failing ones in their place to show
@@ -18,15 +20,9 @@ struct WriteSyscalls {
 WriteSyscalls& CurrentWriteSyscalls();
 
 // Restores the real calls when it goes out of scope.
-class ScopedWriteSyscalls {
+class ScopedWriteSyscalls : ScopedCalls<WriteSyscalls> {
 public:
-    explicit ScopedWriteSyscalls(const WriteSyscalls& replacement);
-    ~ScopedWriteSyscalls();
-    ScopedWriteSyscalls(const ScopedWriteSyscalls&) = delete;
-    ScopedWriteSyscalls& operator=(const ScopedWriteSyscalls&) = delete;
-
-private:
-    WriteSyscalls saved_;
+    explicit ScopedWriteSyscalls(const WriteSyscalls& replacement) : ScopedCalls(CurrentWriteSyscalls(), replacement) {}
 };
 
 }  // namespace sorvane

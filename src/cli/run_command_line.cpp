@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sorvane-cli: the key store from the shell.
+#include "cli/run_command_line.h"
+
 #include <cerrno>
-#include <csignal>
 #include <exception>
 #include <string>
 
@@ -11,8 +12,6 @@
 #include "cli/help_texts.h"
 #include "cli/standard_streams.h"
 #include "fileio/io_error.h"
-#include "hardening/process_hardening.h"
-#include "hardening/standard_descriptors.h"
 
 namespace sorvane {
 namespace {
@@ -47,13 +46,8 @@ int Fail(ExitCode code, const std::string& message) {
 }
 
 }  // namespace
-}  // namespace sorvane
 
-int main(int argc, char* argv[]) {
-    using namespace sorvane;
-    OpenMissingStandardDescriptors();
-    HardenProcessOrWarn("sorvane-cli");
-    std::signal(SIGPIPE, SIG_IGN);  // a closed output is an error to report, not a silent death
+int RunCommandLine(int argc, char** argv) {
     try {
         Run(ParseArguments(argc, argv));
         return 0;
@@ -65,3 +59,5 @@ int main(int argc, char* argv[]) {
         return Fail(ExitCode::kUnexpected, error.what());
     }
 }
+
+}  // namespace sorvane

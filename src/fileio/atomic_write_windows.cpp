@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fileio/atomic_write.h"
+
+#include <windows.h>
+
+#include <aclapi.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fileio/device_names_windows.h"
+#include "fileio/file_handle_windows.h"
+#include "fileio/io_error.h"
+#include "fileio/ownership_windows.h"
+#include "fileio/syscalls_windows.h"
+#include "fileio/temporary_names.h"
+#include "fileio/win32_error_windows.h"
+
+namespace sorvane {
+namespace {
+
+constexpr int kMaxNameAttempts = 100;
+constexpr int kMaxPlaceAttempts = 3;
+constexpr DWORD kMaxChunk = 1u << 26;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Writes all bytes from the handle's current position, through the replaceable write call. 0 or
+// the Win32 error that stopped it.
+DWORD WriteWhole(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), kMaxChunk));
+        DWORD written = 0;
+        if (!CurrentWriteSyscalls().write(file, bytes.data(), chunk, &written, nullptr)) return ::GetLastError();
+        if (written == 0) return ERROR_DISK_FULL;
+        bytes.remove_prefix(written);
+    }
+    return 0;
+}
+
+// The file a symbolic link or junction leads to; any other path is its own target.
+std::wstring ResolveLinks(const std::filesystem::path& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return path.native();
+    const FileHandle link(
+        ::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!link.valid()) throw IoErrorFromWin32(IoAction::kWriteFile, path, ::GetLastError());
+    std::wstring target(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(link.get(), target.data(), static_cast<DWORD>(target.size()),
+                                                         FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0) throw IoErrorFromWin32(IoAction::kWriteFile, path, ::GetLastError());
+        if (length < target.size()) {
+            target.resize(length);
+            return target;
+        }
+        target.resize(length + 1);
+    }
+}
+
+// What stands at the target's name before we write.
+struct ExistingTarget {
+    bool exists = false;
+    bool several_names = false;
+};
+
+// One write of one target.
+class TargetWrite {
+public:
+    TargetWrite(const std::filesystem::path& shown, const std::filesystem::path& target, FileSharing sharing)
+        : shown_(shown),
+          sharing_(sharing),
+          target_(target),
+          folder_(target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".")),
+          prefix_(TemporaryPrefix(std::wstring_view(target.filename().native()))) {}
+
+    void Run(std::string_view bytes) {
+        if (sharing_ == FileSharing::kOwnerOnly) RefuseSharedFolder();
+        ExistingTarget existing = LookAtTarget();
+        if (existing.several_names) return UpdateInPlace(bytes);  // a rename would split it from its other names
+        RemoveLeftovers();
+        for (int lost = 0;; ++lost) {
+            FileHandle temporary = CreateTemporary();
+            if (!temporary.valid()) {
+                const DWORD error = ::GetLastError();
+                if (existing.exists && error == ERROR_ACCESS_DENIED) return UpdateInPlace(bytes);  // folder not ours
+                throw Fail(error);
+            }
+            if (const DWORD error = FillTemporary(temporary.get(), bytes)) {
+                temporary.reset();
+                ::DeleteFileW(temporary_.c_str());
+                throw Fail(error);
+            }
+            temporary.reset();
+            if (PutInPlace(existing.exists)) return;
+            const DWORD error = ::GetLastError();
+            ::DeleteFileW(temporary_.c_str());
+            // Another writer's clean-up took our file between its close and its move, or the target
+            // went meanwhile: write once more.
+            if (error != ERROR_FILE_NOT_FOUND || lost == kMaxPlaceAttempts) throw Fail(error);
+            existing.exists = ::GetFileAttributesW(target_.c_str()) != INVALID_FILE_ATTRIBUTES;
+        }
+    }
+
+private:
+    IoError Fail(DWORD error) const { return IoErrorFromWin32(IoAction::kWriteFile, shown_, error); }
+    IoError Refuse(std::string_view reason) const { return IoErrorWithReason(IoAction::kWriteFile, shown_, reason); }
+
+    // Another user who may change the folder may swap the file for one of theirs.
+    void RefuseSharedFolder() const {
+        const FileOwnership folder = OwnershipOf(folder_.c_str());
+        if (folder.owned_by_another_user || folder.writable_by_others) throw Refuse(kFolderWritableByOthers);
+    }
+
+    // Refuses a device (CON, NUL, COM1: names that are devices in every folder), a pipe, a folder, a
+    // read-only file and another user's file.
+    ExistingTarget LookAtTarget() const {
+        if (NamesADevice(target_)) throw Refuse(kNotARegularFile);
+        const FileHandle file(::CreateFileW(target_.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, kShareAll, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        if (!file.valid()) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND) return {};
+            throw Fail(error);
+        }
+        if (::GetFileType(file.get()) != FILE_TYPE_DISK) throw Refuse(kNotARegularFile);
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!::GetFileInformationByHandle(file.get(), &info)) throw Fail(::GetLastError());
+        if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) throw Refuse(kIsAFolder);
+        if (OwnershipOf(file.get()).owned_by_another_user) throw Refuse(kOwnedByAnotherUser);
+        // A replacement would bypass a file that its owner made read-only: refuse as a plain write would.
+        if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) throw Fail(ERROR_ACCESS_DENIED);
+        return {true, info.nNumberOfLinks > 1};
+    }
+
+    // A new file of a fresh random name, created by us alone (never an existing file), shared with
+    // no one while it is open, so that no other writer's clean-up can take it while we write.
+    // Settings are owner-only from birth; a key file takes its folder's access, as any new file does.
+    FileHandle CreateTemporary() {
+        OwnerOnlySecurity owner_only;
+        SECURITY_ATTRIBUTES* security = sharing_ == FileSharing::kOwnerOnly ? owner_only.attributes() : nullptr;
+        for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+            const std::string suffix = RandomTemporarySuffix();
+            temporary_ = folder_ / (prefix_ + std::wstring(suffix.begin(), suffix.end()));
+            FileHandle file(::CreateFileW(temporary_.c_str(), GENERIC_WRITE | DELETE, 0, security, CREATE_NEW,
+                                          FILE_ATTRIBUTE_HIDDEN, nullptr));
+            if (file.valid() || ::GetLastError() != ERROR_FILE_EXISTS) return file;
+        }
+        ::SetLastError(ERROR_FILE_EXISTS);
+        return FileHandle();
+    }
+
+    // Content, then flushed; visible again once it takes the target's place. 0 or a Win32 error.
+    DWORD FillTemporary(HANDLE file, std::string_view bytes) const {
+        if (const DWORD error = WriteWhole(file, bytes)) return error;
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
+        if (!CurrentWriteSyscalls().flush(file)) return ::GetLastError();
+        return 0;
+    }
+
+    // A key file that exists keeps its access list and attributes (ReplaceFile carries them over);
+    // settings keep the owner-only access they were born with.
+    bool PutInPlace(bool exists) const {
+        if (exists && sharing_ == FileSharing::kGroupKept)
+            return CurrentWriteSyscalls().replace(target_.c_str(), temporary_.c_str(), nullptr,
+                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
+        return CurrentWriteSyscalls().move(temporary_.c_str(), target_.c_str(),
+                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    }
+
+    // Temporary files of this target left by a writer that died: files of ours, of our name pattern,
+    // that no live writer holds open (a live one shares its file with no one, so it cannot go).
+    void RemoveLeftovers() const {
+        const std::filesystem::path pattern = folder_ / (prefix_ + L"*");
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                                 nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        if (search == INVALID_HANDLE_VALUE) return;
+        do {
+            const std::wstring_view name = found.cFileName;
+            if (name.size() != prefix_.size() + kTemporarySuffixLength) continue;
+            // The pattern also matches short 8.3 names; the long name must have our prefix.
+            if (::CompareStringOrdinal(name.data(), static_cast<int>(prefix_.size()), prefix_.data(),
+                                       static_cast<int>(prefix_.size()), TRUE) != CSTR_EQUAL)
+                continue;
+            if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
+            const std::filesystem::path leftover = folder_ / std::wstring(name);
+            if (OwnershipOf(leftover.c_str()).owned_by_another_user) continue;
+            ::DeleteFileW(leftover.c_str());
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+
+    // Overwrites the file itself, keeping its identity, names, owner and access: the new line goes in
+    // first and the rest is cut after it, so the first line is whole at every moment of a good write.
+    void UpdateInPlace(std::string_view bytes) const {
+        const DWORD access = GENERIC_WRITE | READ_CONTROL | (sharing_ == FileSharing::kOwnerOnly ? WRITE_DAC : 0);
+        const FileHandle file(::CreateFileW(target_.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+        if (!file.valid()) throw Fail(::GetLastError());
+        if (::GetFileType(file.get()) != FILE_TYPE_DISK) throw Refuse(kNotARegularFile);
+        if (OwnershipOf(file.get()).owned_by_another_user) throw Refuse(kOwnedByAnotherUser);  // the file we opened
+        if (sharing_ == FileSharing::kOwnerOnly) {
+            const OwnerOnlySecurity owner_only;
+            if (owner_only.access_list() == nullptr ||
+                ::SetSecurityInfo(file.get(), SE_FILE_OBJECT,
+                                  DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                  owner_only.access_list(), nullptr) != ERROR_SUCCESS)
+                throw Refuse(kOpenToOthers);
+        }
+        OVERLAPPED range = WriterLockRange();
+        ::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range);  // readers wait for us
+        LARGE_INTEGER start{};
+        if (!::SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) throw Fail(::GetLastError());
+        if (const DWORD error = WriteWhole(file.get(), bytes)) throw Fail(error);
+        if (!::SetEndOfFile(file.get())) throw Fail(::GetLastError());
+        if (!CurrentWriteSyscalls().flush(file.get())) throw Fail(::GetLastError());
+    }
+
+    const std::filesystem::path& shown_;
+    FileSharing sharing_;
+    std::filesystem::path target_;
+    std::filesystem::path folder_;
+    std::wstring prefix_;
+    std::filesystem::path temporary_;
+};
+
+}  // namespace
+
+void AtomicWriteFile(const std::filesystem::path& path, std::string_view bytes, FileSharing sharing) {
+    TargetWrite(path, ResolveLinks(path), sharing).Run(bytes);
+}
+
+}  // namespace sorvane

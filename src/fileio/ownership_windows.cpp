@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fileio/ownership_windows.h"
+
+#include <aclapi.h>
+#include <sddl.h>
+
+#include <string>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+// The current user's SID, from the process token.
+std::vector<unsigned char> CurrentUserSid() {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    const bool got = size != 0 && ::GetTokenInformation(token, TokenUser, buffer.data(), size, &size);
+    ::CloseHandle(token);
+    if (!got) return {};
+    const PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+    std::vector<unsigned char> copy(::GetLengthSid(sid));
+    ::CopySid(static_cast<DWORD>(copy.size()), copy.data(), sid);
+    return copy;
+}
+
+bool IsWellKnown(PSID sid, WELL_KNOWN_SID_TYPE type) { return ::IsWellKnownSid(sid, type) != FALSE; }
+
+// Us, or those who may change anything on this machine anyway (as root on Linux).
+bool IsUsOrTheSystem(PSID sid, const std::vector<unsigned char>& us) {
+    if (!us.empty() && ::EqualSid(sid, const_cast<unsigned char*>(us.data()))) return true;
+    return IsWellKnown(sid, WinLocalSystemSid) || IsWellKnown(sid, WinBuiltinAdministratorsSid) ||
+           IsWellKnown(sid, WinCreatorOwnerSid) || IsWellKnown(sid, WinCreatorOwnerRightsSid);
+}
+
+constexpr ACCESS_MASK kChangingRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY |
+                                        FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
+                                        GENERIC_ALL;
+
+FileOwnership OwnershipFrom(DWORD status, PSID owner, PACL dacl, PSECURITY_DESCRIPTOR descriptor) {
+    FileOwnership ownership;
+    if (status != ERROR_SUCCESS) return ownership;  // no security here (FAT, a network share without it)
+    const std::vector<unsigned char> us = CurrentUserSid();
+    ownership.owned_by_another_user = owner != nullptr && !IsUsOrTheSystem(owner, us);
+    if (descriptor != nullptr) {
+        SECURITY_DESCRIPTOR_CONTROL control = 0;
+        DWORD revision = 0;
+        ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+        // No access list at all lets everyone in.
+        if ((control & SE_DACL_PRESENT) == 0 || dacl == nullptr) {
+            ownership.writable_by_others = true;
+            return ownership;
+        }
+    }
+    for (DWORD index = 0; index < dacl->AceCount; ++index) {
+        void* entry = nullptr;
+        if (!::GetAce(dacl, index, &entry)) continue;
+        const auto* header = static_cast<ACE_HEADER*>(entry);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE) != 0) continue;
+        auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(entry);
+        if ((allowed->Mask & kChangingRights) == 0) continue;
+        if (!IsUsOrTheSystem(reinterpret_cast<PSID>(&allowed->SidStart), us)) {
+            ownership.writable_by_others = true;
+            break;
+        }
+    }
+    return ownership;
+}
+
+constexpr SECURITY_INFORMATION kWanted = OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+
+}  // namespace
+
+FileOwnership OwnershipOf(HANDLE handle) {
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD status =
+        ::GetSecurityInfo(handle, SE_FILE_OBJECT, kWanted, &owner, nullptr, &dacl, nullptr, &descriptor);
+    const FileOwnership ownership = OwnershipFrom(status, owner, dacl, descriptor);
+    if (descriptor != nullptr) ::LocalFree(descriptor);
+    return ownership;
+}
+
+FileOwnership OwnershipOf(const wchar_t* path) {
+    PSID owner = nullptr;
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD status =
+        ::GetNamedSecurityInfoW(path, SE_FILE_OBJECT, kWanted, &owner, nullptr, &dacl, nullptr, &descriptor);
+    const FileOwnership ownership = OwnershipFrom(status, owner, dacl, descriptor);
+    if (descriptor != nullptr) ::LocalFree(descriptor);
+    return ownership;
+}
+
+OwnerOnlySecurity::OwnerOnlySecurity() {
+    const std::vector<unsigned char> us = CurrentUserSid();
+    wchar_t* sid_text = nullptr;
+    if (us.empty() || !::ConvertSidToStringSidW(const_cast<unsigned char*>(us.data()), &sid_text)) return;
+    // Protected: nothing inherited from the folder; full access for us alone.
+    const std::wstring sddl = L"D:P(A;;FA;;;" + std::wstring(sid_text) + L")";
+    ::LocalFree(sid_text);
+    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &descriptor_, nullptr))
+        descriptor_ = nullptr;
+    attributes_.nLength = sizeof attributes_;
+    attributes_.lpSecurityDescriptor = descriptor_;
+    attributes_.bInheritHandle = FALSE;
+}
+
+PACL OwnerOnlySecurity::access_list() const {
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL dacl = nullptr;
+    if (descriptor_ == nullptr || !::GetSecurityDescriptorDacl(descriptor_, &present, &dacl, &defaulted) || !present)
+        return nullptr;
+    return dacl;
+}
+
+OwnerOnlySecurity::~OwnerOnlySecurity() {
+    if (descriptor_ != nullptr) ::LocalFree(descriptor_);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <string>
+
+#include "fileio/temporary_names.h"
+#include "folders/settings_location.h"
+
+namespace sorvane {
+
+std::optional<std::u16string> UserConfigHome() {
+    wchar_t* folder = nullptr;
+    std::optional<std::u16string> home;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK) {
+        const std::wstring_view text = folder;
+        home.emplace(text.begin(), text.end());
+    }
+    ::CoTaskMemFree(folder);
+    return home;
+}
+
+// Portable use is the rule on Windows: the settings stay beside the program wherever a file can be
+// made there, which a probe file (gone when closed) finds out.
+bool SettingsBelongBesideProgram(std::u16string_view program_directory) {
+    const std::string suffix = RandomTemporarySuffix();
+    const std::wstring probe = std::wstring(program_directory.begin(), program_directory.end()) + L".sorvane-probe-" +
+                               std::wstring(suffix.begin(), suffix.end());
+    const HANDLE file = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    ::CloseHandle(file);
+    return true;
+}
+
+std::u16string_view SettingsFolderName() { return u"Sorvane"; }
+
+}  // namespace sorvane
