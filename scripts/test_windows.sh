@@ -17,6 +17,7 @@ cmake --build "$build_dir" --parallel "$(nproc)"
 export WINEPREFIX="$PWD/$build_dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 export PATH="/usr/lib/wine:$PATH"
 mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true  # one left by an earlier run of this prefix
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wine64 wineboot --init >/dev/null 2>&1

@@ -16,14 +16,17 @@
 namespace sorvane {
 namespace {
 
-CliFailure ClearerFailure(std::u16string_view what) {
-    return CliFailure(ExitCode::kIo, u"Ключ в буфере обмена, но его очистка не запущена: " + std::u16string(what));
+// A key that was to be cleared but cannot be is taken off at once: it must not stay there for ever.
+CliFailure ClearerFailure(std::uint32_t sequence, std::u16string_view why) {
+    ClearClipboardIfUnchanged(sequence);
+    return CliFailure(ExitCode::kIo,
+                      u"Ключ убран из буфера обмена: его очистка не запущена (" + std::u16string(why) + u")");
 }
 
 // The clearer beside this program, detached from our console and handles, so that it outlives us.
 void StartClearer(int seconds, std::uint32_t sequence) {
     const std::u16string path = ProgramDirectory() + std::u16string(kClipboardServerName) + u".exe";
-    if (!FileExists(path)) throw ClearerFailure(u"не найдена программа \"" + path + u"\"");
+    if (!FileExists(path)) throw ClearerFailure(sequence, u"не найдена программа \"" + path + u"\"");
     const std::wstring program(path.begin(), path.end());
     std::wstring command = L"\"" + program + L"\" " + std::to_wstring(seconds) + L" " + std::to_wstring(sequence);
     STARTUPINFOW startup{};
@@ -32,7 +35,7 @@ void StartClearer(int seconds, std::uint32_t sequence) {
     if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
                           DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW, nullptr, nullptr, &startup,
                           &process))
-        throw ClearerFailure(Utf8ToUtf16(Win32Reason(::GetLastError())));
+        throw ClearerFailure(sequence, Utf8ToUtf16(Win32Reason(::GetLastError())));
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
 }

@@ -21,7 +21,6 @@ namespace sorvane {
 namespace {
 
 constexpr int kMaxNameAttempts = 100;
-constexpr int kMaxPlaceAttempts = 3;
 constexpr DWORD kMaxChunk = 1u << 26;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -62,7 +61,16 @@ std::wstring ResolveLinks(const std::filesystem::path& path) {
 struct ExistingTarget {
     bool exists = false;
     bool several_names = false;
+    DWORD attributes = 0;
 };
+
+// The attributes a replacement carries over from the file it replaces.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// A target that a reader or another writer holds open for a moment: how long the rename is retried.
+constexpr int kRenameAttempts = 100;
+constexpr DWORD kRenameRetryMilliseconds = 10;
 
 // One write of one target.
 class TargetWrite {
@@ -76,29 +84,23 @@ public:
 
     void Run(std::string_view bytes) {
         if (sharing_ == FileSharing::kOwnerOnly) RefuseSharedFolder();
-        ExistingTarget existing = LookAtTarget();
+        const ExistingTarget existing = LookAtTarget();
         if (existing.several_names) return UpdateInPlace(bytes);  // a rename would split it from its other names
         RemoveLeftovers();
-        for (int lost = 0;; ++lost) {
-            FileHandle temporary = CreateTemporary();
-            if (!temporary.valid()) {
-                const DWORD error = ::GetLastError();
-                if (existing.exists && error == ERROR_ACCESS_DENIED) return UpdateInPlace(bytes);  // folder not ours
-                throw Fail(error);
-            }
-            if (const DWORD error = FillTemporary(temporary.get(), bytes)) {
-                temporary.reset();
-                ::DeleteFileW(temporary_.c_str());
-                throw Fail(error);
-            }
-            temporary.reset();
-            if (PutInPlace(existing.exists)) return;
+        FileHandle temporary = CreateTemporary();
+        if (!temporary.valid()) {
             const DWORD error = ::GetLastError();
-            ::DeleteFileW(temporary_.c_str());
-            // Another writer's clean-up took our file between its close and its move, or the target
-            // went meanwhile: write once more.
-            if (error != ERROR_FILE_NOT_FOUND || lost == kMaxPlaceAttempts) throw Fail(error);
-            existing.exists = ::GetFileAttributesW(target_.c_str()) != INVALID_FILE_ATTRIBUTES;
+            if (existing.exists && error == ERROR_ACCESS_DENIED) return UpdateInPlace(bytes);  // folder not ours
+            throw Fail(error);
+        }
+        if (const DWORD error = FillTemporary(temporary.get(), bytes, existing)) {
+            Discard(temporary);
+            throw Fail(error);
+        }
+        // Renamed while still open and shared with no one: no other writer's clean-up can take it.
+        if (const DWORD error = PutInPlace(temporary.get())) {
+            Discard(temporary);
+            throw Fail(error);
         }
     }
 
@@ -130,19 +132,19 @@ private:
         if (OwnershipOf(file.get()).owned_by_another_user) throw Refuse(kOwnedByAnotherUser);
         // A replacement would bypass a file that its owner made read-only: refuse as a plain write would.
         if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) throw Fail(ERROR_ACCESS_DENIED);
-        return {true, info.nNumberOfLinks > 1};
+        return {true, info.nNumberOfLinks > 1, info.dwFileAttributes};
     }
 
     // A new file of a fresh random name, created by us alone (never an existing file), shared with
-    // no one while it is open, so that no other writer's clean-up can take it while we write.
-    // Settings are owner-only from birth; a key file takes its folder's access, as any new file does.
-    FileHandle CreateTemporary() {
+    // no one while it is open, so that no other writer's clean-up can take it. Settings are
+    // owner-only from birth.
+    FileHandle CreateTemporary() const {
         OwnerOnlySecurity owner_only;
         SECURITY_ATTRIBUTES* security = sharing_ == FileSharing::kOwnerOnly ? owner_only.attributes() : nullptr;
         for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
             const std::string suffix = RandomTemporarySuffix();
-            temporary_ = folder_ / (prefix_ + std::wstring(suffix.begin(), suffix.end()));
-            FileHandle file(::CreateFileW(temporary_.c_str(), GENERIC_WRITE | DELETE, 0, security, CREATE_NEW,
+            const std::filesystem::path name = folder_ / (prefix_ + std::wstring(suffix.begin(), suffix.end()));
+            FileHandle file(::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, 0, security, CREATE_NEW,
                                           FILE_ATTRIBUTE_HIDDEN, nullptr));
             if (file.valid() || ::GetLastError() != ERROR_FILE_EXISTS) return file;
         }
@@ -150,24 +152,59 @@ private:
         return FileHandle();
     }
 
-    // Content, then flushed; visible again once it takes the target's place. 0 or a Win32 error.
-    DWORD FillTemporary(HANDLE file, std::string_view bytes) const {
+    // Content; the access list and attributes of the key file it replaces (colleagues keep the key,
+    // and a file its owner closed to others stays closed); then flushed. 0 or a Win32 error.
+    DWORD FillTemporary(HANDLE file, std::string_view bytes, const ExistingTarget& existing) const {
         if (const DWORD error = WriteWhole(file, bytes)) return error;
+        if (existing.exists && sharing_ == FileSharing::kGroupKept) {
+            if (const DWORD error = CopyAccessList(file)) return error;
+        }
         FILE_BASIC_INFO basic{};
-        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
-        ::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
+        basic.FileAttributes = existing.exists && (existing.attributes & kKeptAttributes) != 0
+                                   ? existing.attributes & kKeptAttributes
+                                   : FILE_ATTRIBUTE_NORMAL;
+        if (!::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) return ::GetLastError();
         if (!CurrentWriteSyscalls().flush(file)) return ::GetLastError();
         return 0;
     }
 
-    // A key file that exists keeps its access list and attributes (ReplaceFile carries them over);
-    // settings keep the owner-only access they were born with.
-    bool PutInPlace(bool exists) const {
-        if (exists && sharing_ == FileSharing::kGroupKept)
-            return CurrentWriteSyscalls().replace(target_.c_str(), temporary_.c_str(), nullptr,
-                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != FALSE;
-        return CurrentWriteSyscalls().move(temporary_.c_str(), target_.c_str(),
-                                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    // The target's access list onto the new file, protected or inheriting as it was. A file system
+    // without access lists (FAT) has none to copy.
+    DWORD CopyAccessList(HANDLE file) const {
+        PACL dacl = nullptr;
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        if (::GetNamedSecurityInfoW(target_.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                                    nullptr, &descriptor) != ERROR_SUCCESS)
+            return 0;
+        SECURITY_DESCRIPTOR_CONTROL control = 0;
+        DWORD revision = 0;
+        ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+        const SECURITY_INFORMATION what =
+            DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED) != 0 ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                                            : UNPROTECTED_DACL_SECURITY_INFORMATION);
+        const DWORD status = ::SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
+        ::LocalFree(descriptor);
+        return status;
+    }
+
+    // The rename, retried while a reader or another writer holds the target for a moment. 0 or a
+    // Win32 error.
+    DWORD PutInPlace(HANDLE file) const {
+        for (int attempt = 1;; ++attempt) {
+            if (CurrentWriteSyscalls().rename(file, target_.c_str())) return 0;
+            const DWORD error = ::GetLastError();
+            if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt == kRenameAttempts)
+                return error;
+            ::Sleep(kRenameRetryMilliseconds);
+        }
+    }
+
+    // Deletes the temporary file through its own handle, the only one that may.
+    static void Discard(FileHandle& temporary) {
+        FILE_DISPOSITION_INFO dispose{};
+        dispose.DeleteFile = TRUE;
+        ::SetFileInformationByHandle(temporary.get(), FileDispositionInfo, &dispose, sizeof dispose);
+        temporary.reset();
     }
 
     // Temporary files of this target left by a writer that died: files of ours, of our name pattern,
@@ -223,7 +260,6 @@ private:
     std::filesystem::path target_;
     std::filesystem::path folder_;
     std::wstring prefix_;
-    std::filesystem::path temporary_;
 };
 
 }  // namespace

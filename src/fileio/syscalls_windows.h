@@ -7,13 +7,17 @@
 
 namespace sorvane {
 
+// Renames an open file (opened with DELETE access) to the target path, replacing a file there in one
+// step, with POSIX semantics where the system has them (a reader that holds the old file open keeps
+// reading it). False with the last error set on failure.
+bool RenameOpenFile(HANDLE file, const wchar_t* target);
+
 // The system calls through which files are written. Tests put failing ones in their place to show
 // that a failed write keeps the old content (a full disk, an I/O error after some bytes).
 struct WriteSyscalls {
     BOOL(WINAPI* write)(HANDLE file, LPCVOID data, DWORD size, LPDWORD written, LPOVERLAPPED overlapped);
     BOOL(WINAPI* flush)(HANDLE file);
-    BOOL(WINAPI* replace)(LPCWSTR replaced, LPCWSTR replacement, LPCWSTR backup, DWORD flags, LPVOID, LPVOID);
-    BOOL(WINAPI* move)(LPCWSTR from, LPCWSTR to, DWORD flags);
+    bool (*rename)(HANDLE file, const wchar_t* target);
 };
 
 WriteSyscalls& CurrentWriteSyscalls();

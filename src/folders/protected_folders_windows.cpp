@@ -54,7 +54,10 @@ struct ProtectedPlace {
 FolderProtection ProtectionOf(const std::filesystem::path& folder_path,
                               const std::vector<std::u16string>& mount_points) {
     const std::wstring folder = WithoutTrailingSeparators(folder_path.native());
-    if (IsRootFolder(std::u16string_view(std::u16string(folder.begin(), folder.end())))) return FolderProtection::kRoot;
+    // "C:\" and "C:" alike: a drive is never deleted or renamed as a whole.
+    const bool bare_drive = folder.size() == 2 && folder[1] == L':';
+    if (bare_drive || IsRootFolder(std::u16string_view(std::u16string(folder.begin(), folder.end()))))
+        return FolderProtection::kRoot;
     std::vector<ProtectedPlace> places;
     const std::u16string home = HomeDirectory();
     if (!home.empty()) places.push_back({std::wstring(home.begin(), home.end()), FolderProtection::kHome});

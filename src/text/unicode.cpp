@@ -53,7 +53,10 @@ std::size_t DecodeUtf8At(std::string_view bytes, std::size_t i, char32_t& c) {
 
 }  // namespace
 
-std::string Utf16ToUtf8(std::u16string_view text) {
+namespace {
+
+// lone_surrogate: what a surrogate without its pair becomes, or 0 to keep its own code.
+std::string EncodeUtf16(std::u16string_view text, char32_t lone_surrogate) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -61,13 +64,19 @@ std::string Utf16ToUtf8(std::u16string_view text) {
         if (c >= 0xd800 && c <= 0xdbff && i + 1 < text.size() && text[i + 1] >= 0xdc00 && text[i + 1] <= 0xdfff) {
             c = 0x10000 + ((c - 0xd800) << 10) + (text[i + 1] - 0xdc00);
             ++i;
-        } else if (c >= 0xd800 && c <= 0xdfff) {
-            c = kReplacement;
+        } else if (c >= 0xd800 && c <= 0xdfff && lone_surrogate != 0) {
+            c = lone_surrogate;
         }
         AppendUtf8(out, c);
     }
     return out;
 }
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text) { return EncodeUtf16(text, kReplacement); }
+
+std::string Utf16ToWtf8(std::u16string_view text) { return EncodeUtf16(text, 0); }
 
 std::u16string Utf8ToUtf16(std::string_view bytes) {
     std::u16string out;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <sys/types.h>
-
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +12,12 @@
 #include "support/temp_dir.h"
 
 namespace sorvane::test_support {
+
+// What the system's programs end with: ".exe" on Windows.
+inline constexpr std::string_view kProgramSuffix = SORVANE_PROGRAM_SUFFIX;
+
+// Stops the programs started from the folder that still run (a clipboard server, a clearer).
+void StopProgramsOf(const std::filesystem::path& folder);
 
 struct CliResult {
     int exit_code = -1;  // the exit status, or 128 + the signal
@@ -28,13 +33,10 @@ struct CliRun {
     std::vector<int> closed_streams;                        // of 0, 1, 2: closed before the program starts
 };
 
-// Runs a shell command: with input, writes it to the command's standard input, else reads its
-// standard output. The output ("" with input), or nullopt when the command fails.
-std::optional<std::string> RunShellCommand(const std::string& command, const std::string& input = "");
-
 // A program folder of its own in a temporary folder, with copies of sorvane-cli and its clipboard
-// server, so that the settings file beside them is the test's. Runs them in a session of their own
-// without a terminal, in the temporary folder.
+// programs, so that the settings file beside them is the test's. Runs them in a session of their own
+// without a terminal (on Windows, without a console), in the temporary folder. Clipboard programs
+// still running at the end are stopped.
 class CliTest : public ::testing::Test {
 protected:
     CliTest();
@@ -45,22 +47,10 @@ protected:
         return Run(CliRun{std::move(arguments), std::move(input), {}, {}, {}});
     }
 
-    // Runs with a terminal (a pseudo-terminal) as the controlling one: waits for each prompt and types
-    // its line (a lone control character, such as Ctrl+Z, without a line break). terminal_output gets
-    // everything the terminal showed. limits, when given, receives /proc/PID/limits as read while the
-    // program waits at its first prompt.
-    CliResult RunOnTerminal(std::vector<std::string> arguments, const std::vector<std::string>& typed,
-                            std::string* terminal_output = nullptr, std::string* limits = nullptr,
-                            std::string input = "");
-
-    // The clipboard servers started from this test's program folder that still run.
-    std::vector<pid_t> RunningServers() const;
-    // Waits up to the time for them all to end; true if they did.
-    bool ServersEnd(int milliseconds) const;
-
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     std::u16string U16(const std::string& name) const { return dir_.U16(name); }
     std::string ProgramFolder() const { return Path("bin"); }
+    std::filesystem::path ProgramPath() const { return dir_ / "bin" / ("sorvane-cli" + std::string(kProgramSuffix)); }
     // The window's settings file beside the program, remembering this master field.
     void RememberMasterField(std::u16string_view field, bool remember = true);
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "cli/cli_runner.h"
+#include "cli/cli_runner_posix.h"
 
 namespace sorvane::test_support {
 namespace {
@@ -23,7 +23,7 @@ std::optional<std::string> Xclip(const std::string& arguments, const std::string
     return RunShellCommand("xclip -selection clipboard " + arguments + " 2>/dev/null", input);
 }
 
-class ClipboardTest : public CliTest {
+class ClipboardTest : public PosixCliTest {
 protected:
     void SetUp() override {
         WriteBytes(dir_ / "a.key", "\xca\xeb\xfe\xf7 1\r\n");  // "Ключ 1" in Windows-1251

@@ -59,7 +59,8 @@ TEST_F(UsageTest, mistakes_areUsageErrors) {
         {{"show", "a.key", "--master-file="}, "Пустое имя файла мастер-ключа"},
         {{"show", "a.key", "--master-prompt", "--no-master"}, "Источник мастер-ключа указан дважды"},
         {{"show", "a.key", "--no-master=1"}, "не принимает значения"},
-        {{"show", "a.key\xff"}, "Аргумент 2 не в кодировке UTF-8"},
+        // A lone surrogate: invalid as UTF-8 bytes on Linux, as UTF-16 text on Windows.
+        {{"show", "a.key\xed\xa0\x80"}, "Аргумент 2 не в кодировке UTF-8"},
         {{"copy", "a.key", "--clear", "0"}, "от 1 до 86400"},
         {{"copy", "a.key", "--clear", "5s"}, "от 1 до 86400"},
         {{"generate", "a.key"}, "Лишний аргумент «a.key»"},

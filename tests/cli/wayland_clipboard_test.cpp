@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "cli/cli_runner.h"
+#include "cli/cli_runner_posix.h"
 
 namespace sorvane::test_support {
 namespace {
@@ -17,7 +17,7 @@ std::optional<std::string> WlClipboard(const std::string& command, const std::st
     return RunShellCommand(command + " 2>/dev/null", input);
 }
 
-class WaylandClipboardTest : public CliTest {
+class WaylandClipboardTest : public PosixCliTest {
 protected:
     void SetUp() override {
         WriteBytes(dir_ / "a.key", "\xca\xeb\xfe\xf7 1\r\n");  // "Ключ 1" in Windows-1251

@@ -45,13 +45,9 @@ BOOL WINAPI FailingFlush(HANDLE) {
     ::SetLastError(ERROR_CRC);
     return FALSE;
 }
-BOOL WINAPI FailingReplace(LPCWSTR, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) {
-    ::SetLastError(ERROR_UNABLE_TO_REMOVE_REPLACED);
-    return FALSE;
-}
-BOOL WINAPI FailingMove(LPCWSTR, LPCWSTR, DWORD) {
+bool FailingRename(HANDLE, const wchar_t*) {
     ::SetLastError(ERROR_NOT_SAME_DEVICE);
-    return FALSE;
+    return false;
 }
 
 TEST(AtomicWrite, AFailedWriteKeepsTheOldContentAndLeavesNoTemporaryFile) {
@@ -61,10 +57,10 @@ TEST(AtomicWrite, AFailedWriteKeepsTheOldContentAndLeavesNoTemporaryFile) {
         WriteSyscalls calls;
         bool exists;
     } cases[] = {
-        {"disk full after some bytes", {&WriteThenDiskFull, real.flush, real.replace, real.move}, true},
-        {"flush fails", {real.write, &FailingFlush, real.replace, real.move}, true},
-        {"replace fails", {real.write, real.flush, &FailingReplace, real.move}, true},
-        {"move of a new file fails", {real.write, real.flush, real.replace, &FailingMove}, false},
+        {"disk full after some bytes", {&WriteThenDiskFull, real.flush, real.rename}, true},
+        {"flush fails", {real.write, &FailingFlush, real.rename}, true},
+        {"rename fails", {real.write, real.flush, &FailingRename}, true},
+        {"rename of a new file fails", {real.write, real.flush, &FailingRename}, false},
     };
     TempDir dir;
     for (const auto& c : cases) {

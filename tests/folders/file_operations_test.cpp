@@ -16,18 +16,27 @@ using test_support::ReadBytes;
 using test_support::TempDir;
 using test_support::WriteBytes;
 
-TEST(FileOperations, ExistenceFollowsLinksAndIsFalseForFolders) {
+TEST(FileOperations, ExistenceIsFalseForFoldersAndMissingFiles) {
     TempDir dir;
     WriteBytes(dir / "f.key", "x");
     fs::create_directory(dir / "sub");
-    fs::create_symlink("f.key", dir / "link");
-    fs::create_symlink("gone", dir / "dangling");
     EXPECT_TRUE(FileExists(dir.U16("f.key")));
-    EXPECT_TRUE(FileExists(dir.U16("link")));
-    EXPECT_FALSE(FileExists(dir.U16("dangling")));
     EXPECT_FALSE(FileExists(dir.U16("sub")));
+    EXPECT_FALSE(FileExists(dir.U16("missing.key")));
     EXPECT_FALSE(FileExists(u""));
     EXPECT_TRUE(FolderExists(dir.U16("sub")));
+    EXPECT_FALSE(FolderExists(dir.U16("f.key")));
+}
+
+TEST(FileOperations, RemoveAllDeletesDepthFirstAndNothingBeside) {
+    TempDir dir;
+    fs::create_directories(dir / "victim" / "a" / "b" / "c");
+    WriteBytes(dir / "victim" / "top.key", "1");
+    WriteBytes(dir / "victim" / "a" / "b" / "c" / "deep.key", "1");
+    WriteBytes(dir / "victim-beside.key", "keep");
+    EXPECT_FALSE(RemoveAll(dir.U16("victim")));
+    EXPECT_FALSE(fs::exists(dir / "victim"));
+    EXPECT_EQ(ReadBytes(dir / "victim-beside.key"), "keep");
 }
 
 TEST(FileOperations, MoveNeverReplaces) {
@@ -55,43 +64,6 @@ TEST(FileOperations, RenameDirNeverReplacesAFolderEvenAnEmptyOne) {
     EXPECT_EQ(RenameDir(dir.U16("nowhere"), dir.U16("x")), std::errc::no_such_file_or_directory);
 }
 
-TEST(FileOperations, RemoveAllDeletesDepthFirstAndNeverFollowsLinks) {
-    TempDir dir;
-    fs::create_directories(dir / "outside");
-    WriteBytes(dir / "outside" / "precious.key", "keep");
-    fs::create_directories(dir / "victim" / "a" / "b" / "c");
-    WriteBytes(dir / "victim" / "top.key", "1");
-    WriteBytes(dir / "victim" / ".hidden", "1");
-    WriteBytes(dir / "victim" / "a" / "b" / "c" / "deep.key", "1");
-    fs::create_directory_symlink(dir / "outside", dir / "victim" / "a" / "link-to-outside");
-    fs::create_symlink(dir / "outside" / "precious.key", dir / "victim" / "file-link");
-    EXPECT_FALSE(RemoveAll(dir.U16("victim")));
-    EXPECT_FALSE(fs::exists(dir / "victim"));
-    EXPECT_EQ(ReadBytes(dir / "outside" / "precious.key"), "keep");
-}
-
-// Another user who may write a folder above the one listed swaps that folder for a link to the
-// victim's files between the listing and the delete.
-TEST(FileOperations, RemoveAllNeverFollowsALinkPutInPlaceOfAFolderAbove) {
-    TempDir dir;
-    fs::create_directories(dir / "shared" / "team" / "old");
-    fs::create_directories(dir / "victim" / "old");
-    WriteBytes(dir / "victim" / "old" / "precious.key", "keep");
-    fs::rename(dir / "shared" / "team", dir / "shared" / "team-moved");
-    fs::create_directory_symlink(dir / "victim", dir / "shared" / "team");
-
-    EXPECT_EQ(RemoveAll(dir.U16("shared/team/old")), std::errc::too_many_symbolic_link_levels);
-
-    EXPECT_EQ(ReadBytes(dir / "victim" / "old" / "precious.key"), "keep");
-    EXPECT_TRUE(fs::is_symlink(dir / "shared" / "team"));
-
-    // The link itself, when it is the folder named, goes alone.
-    fs::create_directory_symlink(dir / "victim", dir / "shared" / "link");
-    EXPECT_FALSE(RemoveAll(dir.U16("shared/link/")));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "shared" / "link")));
-    EXPECT_EQ(ReadBytes(dir / "victim" / "old" / "precious.key"), "keep");
-}
-
 TEST(FileOperations, CreateAndDeleteReportTheirOutcome) {
     TempDir dir;
     EXPECT_FALSE(CreateFolder(dir.U16("new")));
@@ -111,34 +83,6 @@ TEST(WorkingDirectory, EnterFolderMovesTheProcessAndRefusesWhatCannotBeEntered) 
     EXPECT_EQ(CurrentWorkingDirectory(), entered);
     EXPECT_EQ(EnterFolder(u".."), fs::canonical(dir.path()));
     EXPECT_THROW(EnterFolder(dir.U16("missing")), IoError);
-    fs::current_path(saved);
-}
-
-TEST(WorkingDirectory, AFolderEnteredThroughALinkKeepsThePathAsTyped) {
-    TempDir dir;
-    const fs::path real = fs::canonical(dir.path());
-    fs::create_directories(real / "target/sub");
-    fs::create_directory_symlink(real / "target", real / "link");
-    const auto saved = fs::current_path();
-    const std::u16string link = Utf8ToUtf16((real / "link").string());
-    struct Case {
-        std::u16string typed, entered;
-    };
-    for (const Case& test : std::initializer_list<Case>{
-             {link, link},
-             {link + u"/", link},
-             {link + u"//sub/./", link + u"/sub"},
-             {link + u"/sub/..", link},
-             // Relative to the working folder as the system reports it, which knows no link names.
-             {u"sub", Utf8ToUtf16((real / "target/sub").string())},
-             {u"/", u"/"},
-             {u"/..", u"/"},
-         }) {
-        if (test.typed == u"sub") EnterFolder(link);
-        EXPECT_EQ(EnterFolder(test.typed), test.entered) << Utf16ToUtf8(test.typed);
-    }
-    EnterFolder(link + u"/sub");
-    EXPECT_TRUE(fs::equivalent(fs::current_path(), real / "target/sub"));
     fs::current_path(saved);
 }
 

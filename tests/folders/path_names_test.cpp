@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "folders/program_directory.h"
 #include "text/unicode.h"
-
-#include <unistd.h>
 
 namespace sorvane {
 namespace {
@@ -86,11 +86,16 @@ TEST(PathNames, JoinAndRoots) {
     EXPECT_FALSE(IsRootFolder(u"/data", kPosix));
 }
 
+// This test program's own folder, whatever the working folder.
 TEST(ProgramDirectory, IsTheExecutablesFolderWithASeparator) {
-    char buffer[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", buffer, sizeof buffer - 1), 0);
-    std::string exe = buffer;
-    EXPECT_EQ(Utf16ToUtf8(ProgramDirectory()), exe.substr(0, exe.rfind('/') + 1));
+    const std::u16string folder = ProgramDirectory();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), PathSeparator());
+    EXPECT_TRUE(std::filesystem::path(folder).is_absolute());
+    bool found = false;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder)))
+        found = found || entry.path().stem() == "folders_tests";
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

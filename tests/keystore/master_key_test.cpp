@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "cipher/builtin_chain.h"
 #include "fileio/io_error.h"
 #include "keystore/key_file.h"
@@ -44,32 +42,12 @@ TEST(ResolveMasterKey, ModesInTheirOrder) {
     EXPECT_EQ(ResolveMasterKey(dir.U16("master.key")).hint, u"Секрет 42");
 }
 
-TEST(ResolveMasterKey, RelativeNamesFollowTheWorkingDirectoryAndLinks) {
-    TempDir dir;
-    WriteKeyLine(dir.U16("master.key"), Passway(u"rel"));
-    std::filesystem::create_symlink("master.key", dir / "link.key");
-    const auto saved = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    EXPECT_EQ(ResolveMasterKey(u"master.key").key, u"rel");
-    EXPECT_EQ(ResolveMasterKey(u"link.key").mode, MasterKeyMode::kFile);
-    std::filesystem::current_path(saved);
-    EXPECT_EQ(ResolveMasterKey(u"master.key").mode, MasterKeyMode::kTyped);
-}
-
 TEST(ResolveMasterKey, AFileThatDecodesToNothingIsItsOwnOutcome) {
     TempDir dir;
     WriteKeyLine(dir.U16("empty.key"), Passway(u""));
     const ResolvedMasterKey resolved = ResolveMasterKey(dir.U16("empty.key"));
     EXPECT_EQ(resolved.mode, MasterKeyMode::kEmptyFromFile);
     EXPECT_EQ(resolved.hint, u"");
-}
-
-TEST(ResolveMasterKey, AnUnreadableFileThrows) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads everything";
-    TempDir dir;
-    WriteKeyLine(dir.U16("locked.key"), Passway(u"x"));
-    std::filesystem::permissions(dir / "locked.key", std::filesystem::perms::none);
-    EXPECT_THROW(ResolveMasterKey(dir.U16("locked.key")), IoError);
 }
 
 }  // namespace

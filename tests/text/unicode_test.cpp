@@ -32,5 +32,16 @@ TEST(Unicode, MalformedInputBecomesReplacementCharacters) {
     EXPECT_EQ(Utf16ToUtf8(u"a\xdc00"), "a\xEF\xBF\xBD");
 }
 
+// Windows names and arguments may hold lone surrogates: kept recognisable, never taken for UTF-8.
+TEST(Utf16ToWtf8, KeepsLoneSurrogatesAsInvalidUtf8AndPairsAsUtf8) {
+    const std::u16string lone{u'a', char16_t{0xD800}, u'b'};
+    EXPECT_EQ(Utf16ToWtf8(lone),
+              "a\xED\xA0\x80"
+              "b");
+    EXPECT_EQ(Utf16ToWtf8(std::u16string(1, char16_t{0xDFFF})), "\xED\xBF\xBF");
+    EXPECT_FALSE(IsValidUtf8(Utf16ToWtf8(lone)));
+    EXPECT_EQ(Utf16ToWtf8(u"Ключ \U0001F511"), Utf16ToUtf8(u"Ключ \U0001F511"));
+}
+
 }  // namespace
 }  // namespace sorvane

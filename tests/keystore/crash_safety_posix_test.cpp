@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fileio/io_error.h"
+#include "keystore/crash_keys.h"
 #include "keystore/key_file.h"
 #include "support/temp_dir.h"
 
@@ -20,25 +21,12 @@ namespace sorvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::HoldsAWholeKey;
+using test_support::IsTemporaryOfTheKey;
+using test_support::KeyNumber;
 using test_support::ReadBytes;
 using test_support::TempDir;
-
-// Key number n: long enough that a write takes a while, so that kills land inside writes.
-std::string KeyNumber(int n) { return "key-" + std::to_string(n) + "-" + std::string(32 * 1024, 'x'); }
-
-std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
-
-// Whether the file holds exactly one whole key line, of any number.
-bool HoldsAWholeKey(const std::string& content) {
-    if (content.size() < 7 || content.compare(0, 4, "key-") != 0) return false;
-    const std::size_t dash = content.find('-', 4);
-    if (dash == std::string::npos) return false;
-    const int n = std::stoi(content.substr(4, dash - 4));
-    return content == KeyNumber(n) + "\r\n";
-}
-
-// Whether an entry is a temporary file that a killed writer of k.key may leave.
-bool IsTemporaryOfTheKey(const fs::path& entry) { return entry.filename().string().rfind(".k.key.sorvane-", 0) == 0; }
+using test_support::Wide;
 
 // Starts a writer process that writes key numbers from first on, forever or count times; it exits 0
 // when every write reported success.
