@@ -78,6 +78,16 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) 
     return a == b;
 }
 
+bool FolderHolds(std::u16string_view root, std::u16string_view folder, PathStyle style) {
+    const auto same = [style](std::u16string_view a, std::u16string_view b) {
+        return style == PathStyle::kWindows ? EqualsIgnoringCase(a, b) : a == b;
+    };
+    if (same(folder, root)) return true;
+    std::u16string prefix(root);
+    if (!prefix.ends_with(PathSeparator(style))) prefix += PathSeparator(style);
+    return folder.size() > prefix.size() && same(folder.substr(0, prefix.size()), prefix);
+}
+
 bool IsRootFolder(const std::filesystem::path& folder) { return !folder.empty() && folder == folder.root_path(); }
 
 bool IsRootFolder(std::u16string_view folder, PathStyle style) {

@@ -49,6 +49,10 @@ std::filesystem::path JoinPath(const std::filesystem::path& folder, const std::f
 // letter case, POSIX ones do not.
 bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// Whether the folder is the root or below it ("/data" holds "/data/keys", not "/database"), as the
+// lists compare names: letter case aside on Windows.
+bool FolderHolds(std::u16string_view root, std::u16string_view folder, PathStyle style = kNativePathStyle);
+
 // Whether the folder is a root: "/" on POSIX, a drive root such as "C:\" on Windows.
 bool IsRootFolder(std::u16string_view folder, PathStyle style = kNativePathStyle);
 bool IsRootFolder(const std::filesystem::path& folder);

@@ -28,12 +28,6 @@ std::vector<FolderLine> Ancestors(const std::filesystem::path& folder) {
     return lines;
 }
 
-bool HoldsFolder(std::u16string_view root, std::u16string_view folder) {
-    if (folder == root) return true;
-    const std::u16string prefix = root.ends_with(u'/') ? std::u16string(root) : std::u16string(root) + u'/';
-    return folder.starts_with(prefix);
-}
-
 }  // namespace
 
 std::vector<FileFilter> ParseFilter(std::u16string_view filter) {
@@ -137,7 +131,7 @@ void FolderPanel::ShowDriveOfDirectory() {
     const std::u16string folder = DisplayText(directory_);
     int best = -1;
     for (std::size_t i = 0; i < drives_.size(); ++i) {
-        if (HoldsFolder(drives_[i], folder) &&
+        if (FolderHolds(drives_[i], folder) &&
             (best < 0 || drives_[i].size() > drives_[static_cast<std::size_t>(best)].size()))
             best = static_cast<int>(i);
     }

@@ -86,6 +86,27 @@ TEST(PathNames, JoinAndRoots) {
     EXPECT_FALSE(IsRootFolder(u"/data", kPosix));
 }
 
+TEST(PathNames, FolderHoldsItselfAndWhatIsBelowIt) {
+    const struct {
+        std::u16string root, folder;
+        PathStyle style;
+        bool holds;
+    } cases[] = {
+        {u"/", u"/", kPosix, true},
+        {u"/", u"/data/keys", kPosix, true},
+        {u"/data", u"/data/keys", kPosix, true},
+        {u"/data", u"/database", kPosix, false},
+        {u"/data", u"/Data/keys", kPosix, false},
+        {u"C:\\", u"C:\\keys", kWin, true},
+        {u"C:\\", u"c:\\keys", kWin, true},
+        {u"D:\\", u"C:\\keys", kWin, false},
+        {u"C:\\Data", u"c:\\data\\keys", kWin, true},
+        {u"C:\\Data", u"C:\\Database", kWin, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderHolds(c.root, c.folder, c.style), c.holds) << Show({c.folder, c.style, c.root});
+}
+
 // This test program's own folder, whatever the working folder.
 TEST(ProgramDirectory, IsTheExecutablesFolderWithASeparator) {
     const std::u16string folder = ProgramDirectory();

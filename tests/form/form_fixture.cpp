@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "folders/path_names.h"
+
 namespace sorvane::test_support {
 
 FormTest::~FormTest() {
@@ -10,10 +12,13 @@ FormTest::~FormTest() {
     std::filesystem::current_path(saved_working_directory_);
 }
 
-std::u16string FormTest::ProgramDir() const { return program_.U16() + u"/"; }
+std::u16string FormTest::ProgramDir() const { return program_.U16() + PathSeparator(); }
+
+std::u16string FormTest::DataRoot() const { return data_.path().root_path().u16string(); }
 
 TForm1& FormTest::Start(std::vector<std::u16string> drives) {
     Close();
+    if (drives.empty()) drives.push_back(DataRoot());
     face_ = std::make_unique<FakeFace>();
     form_ = std::make_unique<TForm1>(*face_, ProgramDir(), std::move(drives));
     form_->Run([this] { form_->FormCreate(); });

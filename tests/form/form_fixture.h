@@ -21,8 +21,9 @@ class FormTest : public ::testing::Test {
 protected:
     ~FormTest() override;
 
-    // Starts a form (closing any earlier one first, which saves settings).
-    TForm1& Start(std::vector<std::u16string> drives = {u"/"});
+    // Starts a form (closing any earlier one first, which saves settings); the drive list holds the
+    // data folder's root unless given.
+    TForm1& Start(std::vector<std::u16string> drives = {});
     // Closes it as the window's close does: FormClose.
     void Close();
     // Starts a form standing in the data folder's "keys", which holds "a.key" with the given bytes.
@@ -33,6 +34,8 @@ protected:
     void WriteSettings(const std::string& content) const { WriteBytes(program_ / "sorvane.ini", content); }
     std::string ReadSettings() const;
     std::u16string ProgramDir() const;
+    // The root of the data folder's volume: "/" on Linux, its drive ("C:\\") on Windows.
+    std::u16string DataRoot() const;
     std::filesystem::path Keys() const { return data_ / "keys"; }
 
     TForm1& form() { return *form_; }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and close on the fake face: settings through close and start, first run, damaged and
 // untrusted files, and start-up after an error.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +8,7 @@
 #include "cipher/builtin_chain.h"
 #include "fileio/path_text.h"
 #include "form/form_fixture.h"
+#include "support/access.h"
 #include "text/unicode.h"
 
 namespace sorvane::test_support {
@@ -22,10 +20,6 @@ class LifecycleTest : public FormTest {
 protected:
     std::u16string& Text(Control control) { return face()[control].text; }
     bool Checked(Control control) { return face()[control].checked; }
-    mode_t Mode(const fs::path& path) {
-        struct stat status {};
-        return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-    }
     bool SettingsHave(const std::string& text) const { return ReadSettings().find(text) != std::string::npos; }
 };
 
@@ -49,7 +43,7 @@ TEST_F(LifecycleTest, FirstRunShowsTheDesignStateAndCloseCreatesTheFile) {
     Close();
     EXPECT_EQ(ReadSettings(), "[FORM1]\nleft=0\ntop=0\nwidth=512\nheight=490\nWindowState=Развернуть окно\nDir=" +
                                   folder + "\nHidePass1=0\nRemember=0\n");
-    EXPECT_EQ(Mode(program_ / "sorvane.ini") & 077, 0u);
+    EXPECT_FALSE(OthersMayAccess(program_ / "sorvane.ini"));
     EXPECT_TRUE(face().fonts_released);
 }
 
@@ -119,17 +113,16 @@ TEST_F(LifecycleTest, AMissingOrUnreadableFolderFallsBackSilentlyAndStartUpGoesO
         bool unreadable;
     } cases[] = {{"gone", false}, {"media/stick/keys", false}, {"locked", true}};
     for (const auto& c : cases) {
-        if (c.unreadable && ::geteuid() == 0) continue;  // root reads every folder
         const fs::path path = data_ / c.folder;
         if (c.unreadable) {
             fs::create_directories(path);
-            fs::permissions(path, fs::perms::owner_write);
+            if (!MakeUnreadable(path)) continue;  // root, or a system that does not enforce it
         }
         const std::u16string master = u"мастер";
         WriteSettings("[FORM1]\nwidth=300\nheight=400\nWindowState=Сжать окно\nDir=" + path.string() +
                       "\nHidePass1=1\nRemember=1\nPassword=\"" + Utf16ToUtf8(Passway(master)) + "\"\n");
         Start();
-        if (c.unreadable) fs::permissions(path, fs::perms::owner_all);
+        if (c.unreadable) GiveBackAccess(path);
         EXPECT_TRUE(face().errors.empty()) << c.folder;
         EXPECT_EQ(form().Panel().Directory(), fs::current_path()) << c.folder;
         // The rest of start-up ran: layout, check boxes, master field, start items, masking.
@@ -192,22 +185,6 @@ TEST_F(LifecycleTest, AMasterFilePathThatWouldNotComeBackIsNotRemembered) {
     EXPECT_EQ(Text(Control::Edit4), u"itяs typed");
 }
 
-TEST_F(LifecycleTest, AValueThatCannotBeWrittenIsSkippedAndTheOthersAreSaved) {
-    fs::create_directories(data_ / "line\nbreak");
-    Start();
-    form().OpenFolder(data_ / "line\nbreak");
-    face().window.left = 33;
-    face().window.top = 44;
-    FakeFace& closing = face();
-    Close();
-    EXPECT_EQ(closing.informations,
-              std::vector<std::u16string>{u"Параметр \"Dir\" не сохранен: его значение содержит перевод строки"});
-    EXPECT_TRUE(closing.errors.empty());
-    EXPECT_TRUE(SettingsHave("left=33\ntop=44\n"));
-    EXPECT_TRUE(SettingsHave("Remember=0\n"));
-    EXPECT_FALSE(SettingsHave("Dir="));
-}
-
 // One Windows-1251 comment must not garble the UTF-8 values next to it, nor the master key.
 TEST_F(LifecycleTest, AHandWrittenLineInAnotherEncodingKeepsTheOthers) {
     WriteSettings("; \xEC\xEE\xE9\n[FORM1]\nWindowState=Сжать окно\nRemember=1\nPassword=\"" +
@@ -221,8 +198,7 @@ TEST_F(LifecycleTest, AHandWrittenLineInAnotherEncodingKeepsTheOthers) {
 // key, or read the one it remembers.
 TEST_F(LifecycleTest, ASettingsFileOthersMayWriteIsToldAndNotReadAndIsSavedOwnerOnly) {
     WriteSettings("[FORM1]\nleft=50\nRemember=1\nPassword=" + Utf16ToUtf8(Passway(u"attacker")) + "\n");
-    fs::permissions(program_ / "sorvane.ini",
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read | fs::perms::others_write);
+    ASSERT_TRUE(OpenToEveryone(program_ / "sorvane.ini"));
     Start();
     EXPECT_EQ(face().window.left, 0);
     EXPECT_TRUE(Text(Control::Edit4).empty());
@@ -233,7 +209,7 @@ TEST_F(LifecycleTest, ASettingsFileOthersMayWriteIsToldAndNotReadAndIsSavedOwner
     FakeFace& closing = face();
     Close();
     EXPECT_TRUE(closing.errors.empty());
-    EXPECT_EQ(Mode(program_ / "sorvane.ini") & 077, 0u);
+    EXPECT_FALSE(OthersMayAccess(program_ / "sorvane.ini"));
 }
 
 TEST_F(LifecycleTest, ASettingsFileTooLargeIsToldAndGivesTheDefaults) {

@@ -30,7 +30,9 @@ constexpr std::u16string_view kKeyUnderTyped = u"Пароль под введё�
 constexpr std::u16string_view kFileMaster = u"Мастер из файла";
 constexpr std::u16string_view kTypedMaster = u"Введённый мастер-ключ 42";
 
-fs::path In(const fs::path& folder, std::string_view name) { return folder / fs::path(std::u8string(name.begin(), name.end())); }
+fs::path In(const fs::path& folder, std::string_view name) {
+    return folder / fs::path(std::u8string(name.begin(), name.end()));
+}
 
 void Write(const fs::path& folder) {
     SaveMasterKeyFile(In(folder, "master.key"), kFileMaster);
@@ -62,7 +64,8 @@ int Check(const fs::path& folder) {
            Mismatch("the master key file", ResolveMasterKey(master_file).key, kFileMaster) +
            Mismatch("under-file.key", LoadKey(In(folder, "under-file.key"), master_file, kPassage).key, kKeyUnderFile) +
            Mismatch("the remembered master field", remembered, kTypedMaster) +
-           Mismatch("under-typed.key", LoadKey(In(folder, "under-typed.key"), remembered, kPassage).key, kKeyUnderTyped);
+           Mismatch("under-typed.key", LoadKey(In(folder, "under-typed.key"), remembered, kPassage).key,
+                    kKeyUnderTyped);
 }
 
 }  // namespace
