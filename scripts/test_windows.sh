@@ -14,7 +14,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/ming
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # Wine headless: no display, no Mono or Gecko to offer, no debug chatter.
-export WINEPREFIX="$PWD/$build_dir/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+export WINEPREFIX="$(realpath "$build_dir")/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 export PATH="/usr/lib/wine:$PATH"
 mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true  # one left by an earlier run of this prefix
