@@ -32,9 +32,11 @@ void StartClearer(int seconds, std::uint32_t sequence) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
+    // In the program's folder, not ours: it must not keep the key folder from being renamed or deleted.
+    const std::wstring folder = program.substr(0, program.find_last_of(L'\\') + 1);
     if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE,
-                          DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                          &process))
+                          DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW, nullptr, folder.c_str(),
+                          &startup, &process))
         throw ClearerFailure(sequence, Utf8ToUtf16(Win32Reason(::GetLastError())));
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);

@@ -6,12 +6,15 @@
 #include <aclapi.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fileio/device_names_windows.h"
 #include "fileio/file_handle_windows.h"
 #include "fileio/io_error.h"
+#include "fileio/long_paths_windows.h"
 #include "fileio/ownership_windows.h"
 #include "fileio/syscalls_windows.h"
 #include "fileio/temporary_names.h"
@@ -57,11 +60,19 @@ std::wstring ResolveLinks(const std::filesystem::path& path) {
     }
 }
 
+// The access list of a file, as the system gave it to us.
+struct AccessList {
+    std::shared_ptr<void> descriptor;  // LocalFree'd
+    PACL dacl = nullptr;
+    bool inherits = true;  // not protected from its folder's entries
+};
+
 // What stands at the target's name before we write.
 struct ExistingTarget {
     bool exists = false;
     bool several_names = false;
     DWORD attributes = 0;
+    std::optional<AccessList> access;  // a key file's, to carry over; none on a file system without them
 };
 
 // The attributes a replacement carries over from the file it replaces.
@@ -78,16 +89,16 @@ public:
     TargetWrite(const std::filesystem::path& shown, const std::filesystem::path& target, FileSharing sharing)
         : shown_(shown),
           sharing_(sharing),
-          target_(target),
-          folder_(target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".")),
-          prefix_(TemporaryPrefix(std::wstring_view(target.filename().native()))) {}
+          target_(ExtendedLengthPath(target)),
+          folder_(target_.substr(0, target_.find_last_of(L'\\') + 1)),
+          prefix_(TemporaryPrefix(std::wstring_view(target_).substr(folder_.size()))) {}
 
     void Run(std::string_view bytes) {
         if (sharing_ == FileSharing::kOwnerOnly) RefuseSharedFolder();
         const ExistingTarget existing = LookAtTarget();
         if (existing.several_names) return UpdateInPlace(bytes);  // a rename would split it from its other names
         RemoveLeftovers();
-        FileHandle temporary = CreateTemporary();
+        FileHandle temporary = CreateTemporary(existing);
         if (!temporary.valid()) {
             const DWORD error = ::GetLastError();
             if (existing.exists && error == ERROR_ACCESS_DENIED) return UpdateInPlace(bytes);  // folder not ours
@@ -110,14 +121,18 @@ private:
 
     // Another user who may change the folder may swap the file for one of theirs.
     void RefuseSharedFolder() const {
-        const FileOwnership folder = OwnershipOf(folder_.c_str());
-        if (folder.owned_by_another_user || folder.writable_by_others) throw Refuse(kFolderWritableByOthers);
+        // The folder's own name: without its final separator, a drive's root aside ("\\?\C:\").
+        const std::wstring folder = folder_.ends_with(L":\\") ? folder_ : folder_.substr(0, folder_.size() - 1);
+        const FileOwnership ownership = OwnershipOf(folder.c_str());
+        if (ownership.owned_by_another_user || ownership.writable_by_others) throw Refuse(kFolderWritableByOthers);
     }
 
-    // Refuses a device (CON, NUL, COM1: names that are devices in every folder), a pipe, a folder, a
-    // read-only file and another user's file.
+    // Refuses a device (CON, NUL, COM1: names that are devices in every folder), a pipe, a stream of
+    // a file ("a.key:s"), a folder, a read-only file and another user's file. Keeps the access list
+    // of the very file looked at, not of one swapped in since.
     ExistingTarget LookAtTarget() const {
-        if (NamesADevice(target_)) throw Refuse(kNotARegularFile);
+        if (NamesADevice(shown_) || target_.find(L':', folder_.size()) != std::wstring::npos)
+            throw Refuse(kNotARegularFile);
         const FileHandle file(::CreateFileW(target_.c_str(), FILE_READ_ATTRIBUTES | READ_CONTROL, kShareAll, nullptr,
                                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         if (!file.valid()) {
@@ -132,32 +147,55 @@ private:
         if (OwnershipOf(file.get()).owned_by_another_user) throw Refuse(kOwnedByAnotherUser);
         // A replacement would bypass a file that its owner made read-only: refuse as a plain write would.
         if ((info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) throw Fail(ERROR_ACCESS_DENIED);
-        return {true, info.nNumberOfLinks > 1, info.dwFileAttributes};
+        ExistingTarget existing{true, info.nNumberOfLinks > 1, info.dwFileAttributes, std::nullopt};
+        if (sharing_ == FileSharing::kGroupKept) existing.access = AccessListOf(file.get());
+        return existing;
     }
 
-    // A new file of a fresh random name, created by us alone (never an existing file), shared with
-    // no one while it is open, so that no other writer's clean-up can take it. Settings are
-    // owner-only from birth.
-    FileHandle CreateTemporary() const {
+    std::optional<AccessList> AccessListOf(HANDLE file) const {
+        PSECURITY_DESCRIPTOR descriptor = nullptr;
+        AccessList access;
+        const DWORD status = ::GetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                               &access.dacl, nullptr, &descriptor);
+        if (status == ERROR_NOT_SUPPORTED) return std::nullopt;  // FAT: no access lists to keep
+        if (status != ERROR_SUCCESS) throw Fail(status);
+        access.descriptor.reset(descriptor, [](void* memory) { ::LocalFree(memory); });
+        SECURITY_DESCRIPTOR_CONTROL control = 0;
+        DWORD revision = 0;
+        ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+        access.inherits = (control & SE_DACL_PROTECTED) == 0;
+        return access;
+    }
+
+    // A new file of a fresh random name, created by us alone (never an existing file), owner-only from
+    // birth (the key goes in before anyone else's rights do), shared with no one while it is open, so
+    // that no other writer's clean-up can take it. Encrypted (EFS) where the file it replaces is.
+    FileHandle CreateTemporary(const ExistingTarget& existing) const {
         OwnerOnlySecurity owner_only;
-        SECURITY_ATTRIBUTES* security = sharing_ == FileSharing::kOwnerOnly ? owner_only.attributes() : nullptr;
+        if (owner_only.attributes() == nullptr) throw Fail(ERROR_INVALID_SECURITY_DESCR);
+        const DWORD attributes = FILE_ATTRIBUTE_HIDDEN | (existing.attributes & FILE_ATTRIBUTE_ENCRYPTED);
         for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
             const std::string suffix = RandomTemporarySuffix();
-            const std::filesystem::path name = folder_ / (prefix_ + std::wstring(suffix.begin(), suffix.end()));
-            FileHandle file(::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, 0, security, CREATE_NEW,
-                                          FILE_ATTRIBUTE_HIDDEN, nullptr));
+            const std::wstring name = folder_ + prefix_ + std::wstring(suffix.begin(), suffix.end());
+            FileHandle file(::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, 0, owner_only.attributes(),
+                                          CREATE_NEW, attributes, nullptr));
             if (file.valid() || ::GetLastError() != ERROR_FILE_EXISTS) return file;
         }
         ::SetLastError(ERROR_FILE_EXISTS);
         return FileHandle();
     }
 
-    // Content; the access list and attributes of the key file it replaces (colleagues keep the key,
-    // and a file its owner closed to others stays closed); then flushed. 0 or a Win32 error.
+    // Content; then the access list and attributes of the key file it replaces (colleagues keep the
+    // key, and a file its owner closed to others stays closed); then flushed. 0 or a Win32 error.
     DWORD FillTemporary(HANDLE file, std::string_view bytes, const ExistingTarget& existing) const {
         if (const DWORD error = WriteWhole(file, bytes)) return error;
-        if (existing.exists && sharing_ == FileSharing::kGroupKept) {
-            if (const DWORD error = CopyAccessList(file)) return error;
+        if (existing.access) {
+            const SECURITY_INFORMATION what =
+                DACL_SECURITY_INFORMATION | (existing.access->inherits ? UNPROTECTED_DACL_SECURITY_INFORMATION
+                                                                       : PROTECTED_DACL_SECURITY_INFORMATION);
+            if (const DWORD status =
+                    ::SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, existing.access->dacl, nullptr))
+                return status;
         }
         FILE_BASIC_INFO basic{};
         basic.FileAttributes = existing.exists && (existing.attributes & kKeptAttributes) != 0
@@ -166,25 +204,6 @@ private:
         if (!::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) return ::GetLastError();
         if (!CurrentWriteSyscalls().flush(file)) return ::GetLastError();
         return 0;
-    }
-
-    // The target's access list onto the new file, protected or inheriting as it was. A file system
-    // without access lists (FAT) has none to copy.
-    DWORD CopyAccessList(HANDLE file) const {
-        PACL dacl = nullptr;
-        PSECURITY_DESCRIPTOR descriptor = nullptr;
-        if (::GetNamedSecurityInfoW(target_.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
-                                    nullptr, &descriptor) != ERROR_SUCCESS)
-            return 0;
-        SECURITY_DESCRIPTOR_CONTROL control = 0;
-        DWORD revision = 0;
-        ::GetSecurityDescriptorControl(descriptor, &control, &revision);
-        const SECURITY_INFORMATION what =
-            DACL_SECURITY_INFORMATION | ((control & SE_DACL_PROTECTED) != 0 ? PROTECTED_DACL_SECURITY_INFORMATION
-                                                                            : UNPROTECTED_DACL_SECURITY_INFORMATION);
-        const DWORD status = ::SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
-        ::LocalFree(descriptor);
-        return status;
     }
 
     // The rename, retried while a reader or another writer holds the target for a moment. 0 or a
@@ -210,7 +229,7 @@ private:
     // Temporary files of this target left by a writer that died: files of ours, of our name pattern,
     // that no live writer holds open (a live one shares its file with no one, so it cannot go).
     void RemoveLeftovers() const {
-        const std::filesystem::path pattern = folder_ / (prefix_ + L"*");
+        const std::wstring pattern = folder_ + prefix_ + L"*";
         WIN32_FIND_DATAW found{};
         const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
                                                  nullptr, FIND_FIRST_EX_LARGE_FETCH);
@@ -223,7 +242,7 @@ private:
                                        static_cast<int>(prefix_.size()), TRUE) != CSTR_EQUAL)
                 continue;
             if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) continue;
-            const std::filesystem::path leftover = folder_ / std::wstring(name);
+            const std::wstring leftover = folder_ + std::wstring(name);
             if (OwnershipOf(leftover.c_str()).owned_by_another_user) continue;
             ::DeleteFileW(leftover.c_str());
         } while (::FindNextFileW(search, &found));
@@ -247,7 +266,10 @@ private:
                 throw Refuse(kOpenToOthers);
         }
         OVERLAPPED range = WriterLockRange();
-        ::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range);  // readers wait for us
+        if (!::LockFileEx(file.get(), LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &range)) {  // readers wait for us
+            const DWORD error = ::GetLastError();
+            if (error != ERROR_NOT_SUPPORTED && error != ERROR_INVALID_FUNCTION) throw Fail(error);  // no locks here
+        }
         LARGE_INTEGER start{};
         if (!::SetFilePointerEx(file.get(), start, nullptr, FILE_BEGIN)) throw Fail(::GetLastError());
         if (const DWORD error = WriteWhole(file.get(), bytes)) throw Fail(error);
@@ -257,8 +279,8 @@ private:
 
     const std::filesystem::path& shown_;
     FileSharing sharing_;
-    std::filesystem::path target_;
-    std::filesystem::path folder_;
+    std::wstring target_;  // full, with the "\\?\" prefix
+    std::wstring folder_;  // the same up to the name, ending with the separator
     std::wstring prefix_;
 };
 

@@ -15,23 +15,38 @@ namespace sorvane {
 namespace {
 
 constexpr DWORD kBlockSize = 64 * 1024;
-constexpr int kLockWaitMilliseconds = 5000;
+constexpr ULONGLONG kLockWaitMilliseconds = 5000;
 
-// A writer that updates a file in place holds its lock while it does (atomic_write): wait for it.
-// Bounded, so that a lock another program keeps for ever cannot hang us.
-void WaitForWriters(HANDLE file, const std::filesystem::path& path) {
-    for (int waited = 0;; ++waited) {
-        OVERLAPPED range = WriterLockRange();
-        if (::LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range)) {
-            range = WriterLockRange();
-            ::UnlockFileEx(file, 0, 1, 0, &range);
-            return;
+// A writer that updates a file in place holds its lock while it does (atomic_write): wait for it, and
+// hold a shared lock of our own while we read, so that no line is read half old, half new. The lock
+// lies far past the data: no other program's reading is kept out. Bounded, so that a lock another
+// program keeps for ever cannot hang us. Gives the lock up at the end of its scope.
+class ReaderLock {
+public:
+    ReaderLock(HANDLE file, const std::filesystem::path& path) : file_(file) {
+        const ULONGLONG deadline = ::GetTickCount64() + kLockWaitMilliseconds;
+        for (;;) {
+            OVERLAPPED range = WriterLockRange();
+            if (::LockFileEx(file, LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range)) {
+                held_ = true;
+                return;
+            }
+            if (::GetLastError() != ERROR_LOCK_VIOLATION) return;  // no locks here (some network shares)
+            if (::GetTickCount64() >= deadline) throw IoErrorWithReason(IoAction::kReadFile, path, kBusy);
+            ::Sleep(1);
         }
-        if (::GetLastError() != ERROR_LOCK_VIOLATION) return;  // no locks here (some network shares)
-        if (waited == kLockWaitMilliseconds) throw IoErrorWithReason(IoAction::kReadFile, path, kBusy);
-        ::Sleep(1);
     }
-}
+    ~ReaderLock() {
+        OVERLAPPED range = WriterLockRange();
+        if (held_) ::UnlockFileEx(file_, 0, 1, 0, &range);
+    }
+    ReaderLock(const ReaderLock&) = delete;
+    ReaderLock& operator=(const ReaderLock&) = delete;
+
+private:
+    HANDLE file_;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -55,7 +70,7 @@ void ReadFileInBlocks(const std::filesystem::path& path,
         throw IoErrorFromWin32(IoAction::kReadFile, path, ::GetLastError());
     if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         throw IoErrorWithReason(IoAction::kReadFile, path, kIsAFolder);
-    WaitForWriters(file.get(), path);
+    const ReaderLock lock(file.get(), path);
     if (accept && !accept(OwnershipOf(file.get()))) return;
 
     const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;

@@ -4,6 +4,7 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,20 +40,35 @@ constexpr ACCESS_MASK kChangingRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FIL
                                         FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
                                         GENERIC_ALL;
 
-FileOwnership OwnershipFrom(DWORD status, PSID owner, PACL dacl, PSECURITY_DESCRIPTOR descriptor) {
+// Whether the file's volume keeps access lists at all (NTFS, ReFS; not FAT or exFAT).
+bool VolumeKeepsAccessLists(const wchar_t* path) {
+    wchar_t volume[MAX_PATH + 1];
+    DWORD flags = 0;
+    return ::GetVolumePathNameW(path, volume, MAX_PATH) &&
+           ::GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+           (flags & FILE_PERSISTENT_ACLS) != 0;
+}
+
+// keeps_access_lists: whether the file system could have said who may change the file.
+FileOwnership OwnershipFrom(DWORD status, PSID owner, PACL dacl, PSECURITY_DESCRIPTOR descriptor,
+                            const std::function<bool()>& keeps_access_lists) {
     FileOwnership ownership;
-    if (status != ERROR_SUCCESS) return ownership;  // no security here (FAT, a network share without it)
+    // A file system without security (FAT on a USB stick) knows no other users: as on Linux, where
+    // such a volume belongs to whoever mounted it, it counts as ours.
+    if (status == ERROR_NOT_SUPPORTED) return ownership;
+    if (status != ERROR_SUCCESS) {
+        ownership.writable_by_others = true;  // unknown is not safe
+        return ownership;
+    }
     const std::vector<unsigned char> us = CurrentUserSid();
     ownership.owned_by_another_user = owner != nullptr && !IsUsOrTheSystem(owner, us);
-    if (descriptor != nullptr) {
-        SECURITY_DESCRIPTOR_CONTROL control = 0;
-        DWORD revision = 0;
-        ::GetSecurityDescriptorControl(descriptor, &control, &revision);
-        // No access list at all lets everyone in.
-        if ((control & SE_DACL_PRESENT) == 0 || dacl == nullptr) {
-            ownership.writable_by_others = true;
-            return ownership;
-        }
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    // No access list at all lets everyone in, where the file system keeps them.
+    if ((control & SE_DACL_PRESENT) == 0 || dacl == nullptr) {
+        ownership.writable_by_others = keeps_access_lists();
+        return ownership;
     }
     for (DWORD index = 0; index < dacl->AceCount; ++index) {
         void* entry = nullptr;
@@ -79,7 +95,11 @@ FileOwnership OwnershipOf(HANDLE handle) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     const DWORD status =
         ::GetSecurityInfo(handle, SE_FILE_OBJECT, kWanted, &owner, nullptr, &dacl, nullptr, &descriptor);
-    const FileOwnership ownership = OwnershipFrom(status, owner, dacl, descriptor);
+    const FileOwnership ownership = OwnershipFrom(status, owner, dacl, descriptor, [handle] {
+        std::wstring path(MAX_PATH, L'\0');
+        const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(), MAX_PATH, VOLUME_NAME_DOS);
+        return length == 0 || length >= MAX_PATH || VolumeKeepsAccessLists(path.substr(0, length).c_str());
+    });
     if (descriptor != nullptr) ::LocalFree(descriptor);
     return ownership;
 }
@@ -90,17 +110,19 @@ FileOwnership OwnershipOf(const wchar_t* path) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     const DWORD status =
         ::GetNamedSecurityInfoW(path, SE_FILE_OBJECT, kWanted, &owner, nullptr, &dacl, nullptr, &descriptor);
-    const FileOwnership ownership = OwnershipFrom(status, owner, dacl, descriptor);
+    const FileOwnership ownership =
+        OwnershipFrom(status, owner, dacl, descriptor, [path] { return VolumeKeepsAccessLists(path); });
     if (descriptor != nullptr) ::LocalFree(descriptor);
     return ownership;
 }
 
-OwnerOnlySecurity::OwnerOnlySecurity() {
+OwnerOnlySecurity::OwnerOnlySecurity(bool for_folder) {
     const std::vector<unsigned char> us = CurrentUserSid();
     wchar_t* sid_text = nullptr;
     if (us.empty() || !::ConvertSidToStringSidW(const_cast<unsigned char*>(us.data()), &sid_text)) return;
-    // Protected: nothing inherited from the folder; full access for us alone.
-    const std::wstring sddl = L"D:P(A;;FA;;;" + std::wstring(sid_text) + L")";
+    // Protected: nothing inherited from the folder; full access for us alone (and for what a folder
+    // will hold).
+    const std::wstring sddl = std::wstring(for_folder ? L"D:P(A;OICI;FA;;;" : L"D:P(A;;FA;;;") + sid_text + L")";
     ::LocalFree(sid_text);
     if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl.c_str(), SDDL_REVISION_1, &descriptor_, nullptr))
         descriptor_ = nullptr;

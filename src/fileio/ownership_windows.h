@@ -9,16 +9,18 @@
 // descriptor.
 namespace sorvane {
 
-// The owner and access list of an open handle (opened with READ_CONTROL) or of a named object.
-// Unknown (a file system without security, such as FAT) reads as ours and closed to others.
+// The owner and access list of an open handle (opened with READ_CONTROL) or of a named object. A
+// file system without security (FAT, exFAT) reads as ours and closed to others; a descriptor that
+// cannot be read, as open to others.
 FileOwnership OwnershipOf(HANDLE handle);
 FileOwnership OwnershipOf(const wchar_t* path);
 
 // A security descriptor that lets the current user alone in (owner-only, nothing inherited), for a
-// file created with it; LocalFree's it at the end of its scope. Null when it cannot be made.
+// file or folder created with it (a folder's contents inherit it); LocalFree's it at the end of its
+// scope. Null when it cannot be made.
 class OwnerOnlySecurity {
 public:
-    OwnerOnlySecurity();
+    explicit OwnerOnlySecurity(bool for_folder = false);
     ~OwnerOnlySecurity();
     OwnerOnlySecurity(const OwnerOnlySecurity&) = delete;
     OwnerOnlySecurity& operator=(const OwnerOnlySecurity&) = delete;

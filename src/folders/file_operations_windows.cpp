@@ -3,8 +3,13 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "fileio/file_handle_windows.h"
+#include "fileio/long_paths_windows.h"
+#include "fileio/ownership_windows.h"
 #include "fileio/win32_error_windows.h"
 
 namespace sorvane {
@@ -14,45 +19,80 @@ std::error_code LastError() { return {ErrnoFromWin32(::GetLastError()), std::gen
 
 constexpr DWORD kLinkOrJunction = FILE_ATTRIBUTE_REPARSE_POINT;
 
-// Deletes the entries of a folder, then the folder itself. A reparse point (a junction, a symbolic
-// link, a mount point) is removed as the link it is, never entered.
-void RemoveTree(const std::wstring& folder) {
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
-                                             nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (search != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = found.cFileName;
-            if (name == L"." || name == L"..") continue;
-            const std::wstring path = folder + L"\\" + name;
-            const DWORD attributes = found.dwFileAttributes;
-            // Read-only entries are deleted too, as a folder's deletion means.
-            if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
-                ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-            if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-                ::DeleteFileW(path.c_str());
-            } else if ((attributes & kLinkOrJunction) != 0) {
-                ::RemoveDirectoryW(path.c_str());  // removes the junction itself, not what it leads to
-            } else {
-                RemoveTree(path);
-            }
-        } while (::FindNextFileW(search, &found));
-        ::FindClose(search);
+// A folder opened without following a link, and held so that no one can rename, move or delete it,
+// nor any folder above it, while we work below: a path through it then stays the same folder.
+// Invalid when the path is no folder or cannot be opened; is_link tells a link or junction.
+struct PinnedFolder {
+    FileHandle handle;
+    bool is_link = false;
+};
+
+PinnedFolder PinFolder(const std::wstring& path) {
+    PinnedFolder pinned;
+    pinned.handle = FileHandle(::CreateFileW(path.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!pinned.handle.valid() ||
+        !::GetFileInformationByHandleEx(pinned.handle.get(), FileAttributeTagInfo, &tag, sizeof tag) ||
+        (tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        pinned.handle.reset();
+        return pinned;
     }
-    ::RemoveDirectoryW(folder.c_str());
+    pinned.is_link = (tag.FileAttributes & kLinkOrJunction) != 0;
+    return pinned;
 }
 
-// Whether a folder on the way down to the path's last component is a link or junction: another user
-// may have swapped one in for a folder since the panel listed it.
-bool LinkAbove(const std::filesystem::path& path) {
-    std::filesystem::path above;
-    const std::filesystem::path parent = path.parent_path();
-    for (const std::filesystem::path& part : parent.relative_path()) {
-        above = above.empty() ? parent.root_path() / part : above / part;
-        const DWORD attributes = ::GetFileAttributesW(above.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kLinkOrJunction) != 0) return true;
+// Deletes the entries of a pinned folder, then the folder itself. A reparse point (a junction, a
+// symbolic link, a mount point) is removed as the link it is, never entered: each subfolder is
+// looked at through its own handle, after it is pinned, so that a link swapped in for it since the
+// listing is caught.
+void RemoveTree(const std::wstring& folder) {
+    {
+        const PinnedFolder pinned = PinFolder(folder);
+        if (!pinned.handle.valid()) return;
+        if (pinned.is_link) {
+            ::RemoveDirectoryW(folder.c_str());
+            return;
+        }
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = ::FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found,
+                                                 FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..") continue;
+                const std::wstring path = folder + L"\\" + name;
+                const DWORD attributes = found.dwFileAttributes;
+                // Read-only entries are deleted too, as a folder's deletion means.
+                if ((attributes & FILE_ATTRIBUTE_READONLY) != 0)
+                    ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+                if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+                    ::DeleteFileW(path.c_str());  // a link to a file goes, its target stays
+                else
+                    RemoveTree(path);
+            } while (::FindNextFileW(search, &found));
+            ::FindClose(search);
+        }
     }
-    return false;
+    ::RemoveDirectoryW(folder.c_str());  // only an empty folder, or a link: never what a link leads to
+}
+
+// Pins every folder below the drive's root down to the path's parent (the path has the "\\?\"
+// prefix), refusing a link on the way: another user may have swapped one in for a folder since the
+// panel listed it. Nothing when one is a link.
+std::optional<std::vector<PinnedFolder>> PinFoldersAbove(const std::wstring& path) {
+    std::vector<PinnedFolder> above;
+    const std::size_t root_end = path.find(L'\\', path.starts_with(L"\\\\?\\UNC\\") ? 8 : 4);
+    const std::size_t parent_end = path.find_last_of(L'\\');
+    if (root_end == std::wstring::npos) return above;
+    for (std::size_t end = path.find(L'\\', root_end + 1); end != std::wstring::npos && end <= parent_end;
+         end = path.find(L'\\', end + 1)) {
+        PinnedFolder pinned = PinFolder(path.substr(0, end));
+        if (pinned.is_link) return std::nullopt;
+        above.push_back(std::move(pinned));
+    }
+    return above;
 }
 
 std::filesystem::path WithoutTrailingSeparator(const std::filesystem::path& path) {
@@ -96,23 +136,16 @@ std::error_code RenameDir(const std::filesystem::path& DirFrom, const std::files
 }
 
 std::error_code RemoveAll(const std::filesystem::path& path) {
-    const std::filesystem::path folder = WithoutTrailingSeparator(path);
-    if (LinkAbove(folder)) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    const std::wstring folder = ExtendedLengthPath(WithoutTrailingSeparator(path));
+    const std::optional<std::vector<PinnedFolder>> above = PinFoldersAbove(folder);
+    if (!above) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     const DWORD attributes = ::GetFileAttributesW(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return {};
-    if ((attributes & kLinkOrJunction) != 0) {
-        // A link to a folder: the link goes, its target stays.
-        if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-            ::RemoveDirectoryW(folder.c_str());
-        else
-            ::DeleteFileW(folder.c_str());
-        return {};
-    }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         ::DeleteFileW(folder.c_str());
         return {};
     }
-    RemoveTree(folder.native());
+    RemoveTree(folder);  // a link to a folder: the link goes, its target stays
     return {};
 }
 
@@ -122,8 +155,10 @@ std::error_code RemoveFile(const std::filesystem::path& path) {
 }
 
 std::error_code CreateFolder(const std::filesystem::path& path) {
-    // Inherits its parent's access: a key folder under the user's profile is the user's alone.
-    if (!::CreateDirectoryW(path.c_str(), nullptr)) return LastError();
+    // Owner-only, contents too: it will hold keys.
+    OwnerOnlySecurity owner_only(true);
+    if (owner_only.attributes() == nullptr) return {EACCES, std::generic_category()};
+    if (!::CreateDirectoryW(path.c_str(), owner_only.attributes())) return LastError();
     return {};
 }
 

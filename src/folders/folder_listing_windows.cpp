@@ -16,7 +16,11 @@ void ReadFolderEntries(const std::filesystem::path& folder,
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
                                              FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) throw IoErrorFromWin32(IoAction::kReadFolder, folder, ::GetLastError());
+    if (search == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND) return;  // an empty drive root has not even "." and ".."
+        throw IoErrorFromWin32(IoAction::kReadFolder, folder, error);
+    }
     try {
         do {
             const std::wstring_view name = found.cFileName;

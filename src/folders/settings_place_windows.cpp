@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "fileio/ownership_windows.h"
 #include "fileio/temporary_names.h"
 #include "folders/settings_location.h"
 
@@ -22,8 +23,12 @@ std::optional<std::u16string> UserConfigHome() {
 }
 
 // Portable use is the rule on Windows: the settings stay beside the program wherever a file can be
-// made there, which a probe file (gone when closed) finds out.
+// made there, which a probe file (gone when closed) finds out, unless others may change the folder
+// too: settings are never saved there (they hold the master key), so they go to the user's folder.
 bool SettingsBelongBesideProgram(std::u16string_view program_directory) {
+    const std::wstring folder(program_directory.begin(), program_directory.end());
+    const FileOwnership ownership = OwnershipOf(folder.c_str());
+    if (ownership.owned_by_another_user || ownership.writable_by_others) return false;
     const std::string suffix = RandomTemporarySuffix();
     const std::wstring probe = std::wstring(program_directory.begin(), program_directory.end()) + L".sorvane-probe-" +
                                std::wstring(suffix.begin(), suffix.end());

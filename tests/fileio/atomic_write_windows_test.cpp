@@ -10,6 +10,7 @@
 #include "fileio/file_reading.h"
 #include "fileio/io_error.h"
 #include "fileio/syscalls_windows.h"
+#include "support/access.h"
 #include "support/temp_dir.h"
 
 namespace sorvane {
@@ -150,6 +151,49 @@ TEST(AtomicWrite, RemovesOnlyDeadLeftoversOfItsOwnPattern) {
     EXPECT_TRUE(fs::exists(dir / (prefix + "tooshort")));
     EXPECT_TRUE(fs::is_directory(dir / (prefix + "fold000001")));
     EXPECT_EQ(EntryCount(dir.path()), 4u);
+}
+
+// A new key is the owner's alone from its birth, whatever its folder lets others do; a key file
+// its owner opened to others keeps its access list.
+TEST(AtomicWrite, NewFilesAreOwnerOnlyAndReplacedOnesKeepTheirAccess) {
+    TempDir dir;
+    if (!test_support::OpenToEveryone(dir.path())) GTEST_SKIP() << "no access lists on this file system";
+    AtomicWriteFile(dir.U16("new.key"), "key\r\n");
+    EXPECT_FALSE(test_support::OthersMayAccess(dir / "new.key"));
+    WriteBytes(dir / "shared.key", "old\r\n");
+    ASSERT_TRUE(test_support::OpenToEveryone(dir / "shared.key"));
+    AtomicWriteFile(dir.U16("shared.key"), "new\r\n");
+    EXPECT_TRUE(test_support::OthersMayAccess(dir / "shared.key"));
+    EXPECT_EQ(ReadBytes(dir / "shared.key"), "new\r\n");
+}
+
+// "a.key:s" names a stream of a.key, not a file: refused, and nothing is left beside it.
+TEST(AtomicWrite, RefusesAStreamOfAFile) {
+    TempDir dir;
+    WriteBytes(dir / "a.key", "old\r\n");
+    const std::string error = ErrorOf([&] { AtomicWriteFile(dir.U16("a.key:s"), "secret\r\n"); });
+    EXPECT_NE(error.find(kNotARegularFile), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(dir / "a.key"), "old\r\n");
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
+}
+
+// A key whose path fits in MAX_PATH, though its temporary file's would not.
+TEST(AtomicWrite, AKeyNearTheLongestPathIsWritten) {
+    TempDir dir;
+    fs::path folder = dir.path();
+    while (folder.native().size() < 225) folder /= "long-folder-name";
+    fs::create_directories(folder);
+    const fs::path key = folder / "k.key";
+    ASSERT_LT(key.native().size(), 260u);
+    AtomicWriteFile(key, "old\r\n");
+    AtomicWriteFile(key, "new\r\n");
+    std::string read;
+    ReadFileInBlocks(key, [&](std::string_view block, std::uint64_t) {
+        read += block;
+        return true;
+    });
+    EXPECT_EQ(read, "new\r\n");
+    EXPECT_EQ(EntryCount(folder), 1u);
 }
 
 // A reader waits for a writer that updates the file in place, and gives up after a while with a

@@ -7,6 +7,7 @@
 
 #include "folders/file_operations.h"
 #include "folders/working_directory.h"
+#include "support/access.h"
 #include "support/temp_dir.h"
 
 namespace sorvane {
@@ -41,6 +42,14 @@ TEST(FileOperations, RemoveAllTakesReadOnlyAndHiddenEntries) {
     ASSERT_TRUE(::SetFileAttributesW((dir / "victim" / "inner" / "hidden.key").c_str(), FILE_ATTRIBUTE_HIDDEN));
     EXPECT_FALSE(RemoveAll(dir.U16("victim") + u"\\"));
     EXPECT_FALSE(fs::exists(dir / "victim"));
+}
+
+// A new folder will hold keys: the owner's alone, whatever its parent lets others do.
+TEST(FileOperations, ANewFolderIsOwnerOnly) {
+    TempDir dir;
+    if (!test_support::OpenToEveryone(dir.path())) GTEST_SKIP() << "no access lists on this file system";
+    ASSERT_FALSE(CreateFolder(dir / "keys"));
+    EXPECT_FALSE(test_support::OthersMayAccess(dir / "keys"));
 }
 
 TEST(WorkingDirectory, EnterFolderWorksOutDotsAndKeepsADrivesRootWhole) {

@@ -10,6 +10,7 @@
 #include "fileio/io_error.h"
 #include "folders/settings_location.h"
 #include "folders/shipped_files.h"
+#include "support/access.h"
 #include "support/temp_dir.h"
 
 namespace sorvane {
@@ -60,6 +61,16 @@ TEST(ProgramFiles, AProgramFolderThatCannotBeWrittenSendsTheSettingsToAppData) {
     const std::u16string app_data = dir.U16("AppData");
     EXPECT_EQ(SettingsFilePath(program, app_data), app_data + u"\\Sorvane\\sorvane.ini");
     EXPECT_EQ(SettingsFilePath(program, std::nullopt), program + u"sorvane.ini");
+}
+
+// Settings are never saved into a folder others may change: they go to the user's folder instead.
+TEST(ProgramFiles, AProgramFolderOthersMayChangeSendsTheSettingsToAppData) {
+    TempDir dir;
+    fs::create_directories(dir / "Tools" / "Sorvane");
+    if (!test_support::OpenToEveryone(dir / "Tools" / "Sorvane")) GTEST_SKIP() << "no access lists here";
+    const std::u16string program = dir.U16("Tools\\Sorvane") + u"\\";
+    EXPECT_FALSE(SettingsBelongBesideProgram(program));
+    EXPECT_EQ(SettingsFilePath(program, dir.U16("AppData")), dir.U16("AppData") + u"\\Sorvane\\sorvane.ini");
 }
 
 TEST(ProgramFiles, AnIniBesideTheProgramAlwaysWins) {
