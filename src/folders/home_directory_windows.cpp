@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "folders/home_directory.h"
 
-#include <windows.h>
-
-#include <shlobj.h>
+#include "folders/windows_environment.h"
 
 namespace sorvane {
 
-std::u16string HomeDirectory() {
-    wchar_t* profile = nullptr;
-    std::u16string home;
-    if (::SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile) == S_OK) {
-        const std::wstring_view text = profile;
-        home.assign(text.begin(), text.end());
-    }
-    ::CoTaskMemFree(profile);
-    return home;
-}
+// The profile folder, as Windows sets %USERPROFILE% for every logon: read from the environment, as
+// $HOME is on Linux, so that a command-line run needs neither the shell's libraries nor a desktop.
+std::u16string HomeDirectory() { return AbsolutePathFromEnvironment(L"USERPROFILE").value_or(u""); }
 
 }  // namespace sorvane

@@ -1,26 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <windows.h>
 
-#include <shlobj.h>
-
 #include <string>
 
 #include "fileio/ownership_windows.h"
 #include "fileio/temporary_names.h"
 #include "folders/settings_location.h"
+#include "folders/windows_environment.h"
 
 namespace sorvane {
 
-std::optional<std::u16string> UserConfigHome() {
-    wchar_t* folder = nullptr;
-    std::optional<std::u16string> home;
-    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK) {
-        const std::wstring_view text = folder;
-        home.emplace(text.begin(), text.end());
-    }
-    ::CoTaskMemFree(folder);
-    return home;
-}
+// The roaming application data folder, as Windows sets %APPDATA% for every logon (redirected
+// folders included): from the environment, as $XDG_CONFIG_HOME on Linux.
+std::optional<std::u16string> UserConfigHome() { return AbsolutePathFromEnvironment(L"APPDATA"); }
 
 // Portable use is the rule on Windows: the settings stay beside the program wherever a file can be
 // made there, which a probe file (gone when closed) finds out, unless others may change the folder
