@@ -71,7 +71,7 @@ int Check(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
+    if (argc != 3 || argv[2][0] == '\0') {
         std::fprintf(stderr, "usage: key_folder_sample write|check FOLDER\n");
         return 2;
     }
