@@ -8,6 +8,7 @@
 #include "fileio/device_names_windows.h"
 #include "fileio/file_handle_windows.h"
 #include "fileio/io_error.h"
+#include "fileio/long_paths_windows.h"
 #include "fileio/ownership_windows.h"
 #include "fileio/win32_error_windows.h"
 
@@ -55,7 +56,7 @@ void ReadFileInBlocks(const std::filesystem::path& path,
                       const std::function<bool(const FileOwnership&)>& accept) {
     if (NamesADevice(path)) throw IoErrorWithReason(IoAction::kReadFile, path, kNotARegularFile);
     // Shared every way: a writer must still be able to put a new file in this one's place.
-    const FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ | READ_CONTROL,
+    const FileHandle file(::CreateFileW(ExtendedLengthPath(path).c_str(), GENERIC_READ | READ_CONTROL,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file.valid()) {

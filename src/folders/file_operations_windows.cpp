@@ -106,8 +106,9 @@ std::filesystem::path WithoutTrailingSeparator(const std::filesystem::path& path
 bool FileExists(const std::filesystem::path& path) {
     if (path.empty()) return false;
     // Follows links: a dangling one does not exist.
-    const HANDLE file = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE file =
+        ::CreateFileW(ExtendedLengthPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     BY_HANDLE_FILE_INFORMATION info{};
     const bool is_file = ::GetFileInformationByHandle(file, &info) != FALSE &&

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "fileio/io_error.h"
+#include "fileio/long_paths_windows.h"
 #include "fileio/win32_error_windows.h"
 #include "folders/folder_reading.h"
 
@@ -10,8 +11,8 @@ namespace sorvane {
 // Hidden and system entries stay out, as dot files do on Linux (Wine marks those hidden).
 void ReadFolderEntries(const std::filesystem::path& folder,
                        const std::function<void(FolderEntry&& entry, bool is_folder)>& visit) {
-    std::wstring pattern = folder.native();
-    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    std::wstring pattern = ExtendedLengthPath(folder);
+    if (!pattern.empty() && pattern.back() != L'\\') pattern += L'\\';
     pattern += L'*';
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,

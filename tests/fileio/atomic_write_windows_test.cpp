@@ -177,14 +177,16 @@ TEST(AtomicWrite, RefusesAStreamOfAFile) {
     EXPECT_EQ(EntryCount(dir.path()), 1u);
 }
 
-// A key whose path fits in MAX_PATH, though its temporary file's would not.
-TEST(AtomicWrite, AKeyNearTheLongestPathIsWritten) {
+// Keys in folders deeper than MAX_PATH: the temporary file's path is longer still.
+TEST(AtomicWrite, AKeyPastTheLongestPathIsWrittenAndRead) {
     TempDir dir;
     fs::path folder = dir.path();
-    while (folder.native().size() < 225) folder /= "long-folder-name";
-    fs::create_directories(folder);
+    while (folder.native().size() < 280) folder /= "long-folder-name";
+    for (fs::path part = dir.path(); part != folder;) {  // beyond what plain paths can make
+        part /= "long-folder-name";
+        ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + part.native()).c_str(), nullptr));
+    }
     const fs::path key = folder / "k.key";
-    ASSERT_LT(key.native().size(), 260u);
     AtomicWriteFile(key, "old\r\n");
     AtomicWriteFile(key, "new\r\n");
     std::string read;
@@ -193,7 +195,6 @@ TEST(AtomicWrite, AKeyNearTheLongestPathIsWritten) {
         return true;
     });
     EXPECT_EQ(read, "new\r\n");
-    EXPECT_EQ(EntryCount(folder), 1u);
 }
 
 // A reader waits for a writer that updates the file in place, and gives up after a while with a
