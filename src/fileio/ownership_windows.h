@@ -3,11 +3,16 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "fileio/file_reading.h"
 
 // Who besides us may change a file or folder, for the Windows file layer, from its security
 // descriptor.
 namespace sorvane {
+
+// The current user's SID, from the process token, as bytes; empty when it cannot be read.
+std::vector<unsigned char> CurrentUserSid();
 
 // The owner and access list of an open handle (opened with READ_CONTROL) or of a named object. A
 // file system without security (FAT, exFAT) reads as ours and closed to others; a descriptor that

@@ -151,8 +151,7 @@ std::optional<std::string> RunShellCommand(const std::string& command, const std
 
 void StopProgramsOf(const std::filesystem::path& folder) {
     for (const pid_t server : RunningServersOf(folder)) ::kill(server, SIGKILL);
-    for (int waited = 0; waited < 2000 && !RunningServersOf(folder).empty(); waited += 20)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ServersOfEnd(folder, 2000);
 }
 
 CliResult CliTest::Run(const CliRun& run) {
@@ -266,12 +265,12 @@ std::vector<pid_t> RunningServersOf(const std::filesystem::path& folder) {
     return found;
 }
 
-bool PosixCliTest::ServersEnd(int milliseconds) const {
+bool ServersOfEnd(const std::filesystem::path& folder, int milliseconds) {
     for (int waited = 0; waited < milliseconds; waited += 20) {
-        if (RunningServers().empty()) return true;
+        if (RunningServersOf(folder).empty()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return RunningServers().empty();
+    return RunningServersOf(folder).empty();
 }
 
 }  // namespace sorvane::test_support

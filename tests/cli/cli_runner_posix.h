@@ -16,6 +16,8 @@ std::optional<std::string> RunShellCommand(const std::string& command, const std
 
 // The clipboard servers started from the folder that still run.
 std::vector<pid_t> RunningServersOf(const std::filesystem::path& folder);
+// Waits up to the time for them all to end; true if they did.
+bool ServersOfEnd(const std::filesystem::path& folder, int milliseconds);
 
 // sorvane-cli on a terminal, and the clipboard servers it leaves behind.
 class PosixCliTest : public CliTest {
@@ -30,8 +32,7 @@ protected:
 
     // The clipboard servers started from this test's program folder that still run.
     std::vector<pid_t> RunningServers() const { return RunningServersOf(dir_ / "bin"); }
-    // Waits up to the time for them all to end; true if they did.
-    bool ServersEnd(int milliseconds) const;
+    bool ServersEnd(int milliseconds) const { return ServersOfEnd(dir_ / "bin", milliseconds); }
 };
 
 }  // namespace sorvane::test_support

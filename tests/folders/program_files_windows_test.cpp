@@ -3,14 +3,13 @@
 // (portable use), else in the user's application data.
 #include <windows.h>
 
-#include <aclapi.h>
 #include <gtest/gtest.h>
-#include <sddl.h>
 
 #include "fileio/io_error.h"
 #include "folders/settings_location.h"
 #include "folders/shipped_files.h"
 #include "support/access.h"
+#include "support/access_windows.h"
 #include "support/temp_dir.h"
 
 namespace sorvane {
@@ -20,21 +19,10 @@ namespace fs = std::filesystem;
 using test_support::TempDir;
 using test_support::WriteBytes;
 
-// Takes the right to add files away from everyone; false where the file system keeps no access lists.
+// Takes the right to add files away from everyone; false where the file system keeps no access lists
+// or does not enforce them.
 bool MakeUnwritable(const fs::path& folder) {
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FRFX;;;WD)", SDDL_REVISION_1, &descriptor,
-                                                                nullptr))
-        return false;
-    BOOL present = FALSE, defaulted = FALSE;
-    PACL dacl = nullptr;
-    ::GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted);
-    std::wstring name = folder.native();
-    const DWORD status = ::SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT,
-                                                 DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                                 nullptr, nullptr, dacl, nullptr);
-    ::LocalFree(descriptor);
-    if (status != ERROR_SUCCESS) return false;
+    if (!test_support::SetAccessList(folder, L"D:P(A;;FRFX;;;WD)", true)) return false;
     const HANDLE probe = ::CreateFileW((folder / "probe").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                        FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (probe == INVALID_HANDLE_VALUE) return true;

@@ -6,27 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "form/form_fixture.h"
+#include "form/key_commands_fixture.h"
 
 namespace sorvane::test_support {
 namespace {
 
 namespace fs = std::filesystem;
 
-class KeyCommandsPosixTest : public FormTest {
-protected:
-    void SetKeys(const std::u16string& key, const std::u16string& confirmation) {
-        face()[Control::Edit1].text = key;
-        face()[Control::Edit2].text = confirmation;
-    }
-    void Press(void (TForm1::*handler)()) {
-        form().Run([&] { (form().*handler)(); });
-    }
-    std::u16string& Text(Control control) { return face()[control].text; }
-    std::string KeyFile(const std::string& name = "a.key") const { return ReadBytes(Keys() / name); }
-};
-
-TEST_F(KeyCommandsPosixTest, AnUnreadableMasterKeyFileEndsTheCommandBeforeAnythingChanges) {
+TEST_F(KeyCommandsTest, AnUnreadableMasterKeyFileEndsTheCommandBeforeAnythingChanges) {
     StartInKeys();
     ASSERT_EQ(::mkfifo((data_ / "pipe").c_str(), 0600), 0);
     Text(Control::Edit4) = data_.U16("pipe");
@@ -41,7 +28,7 @@ TEST_F(KeyCommandsPosixTest, AnUnreadableMasterKeyFileEndsTheCommandBeforeAnythi
 }
 
 // A new key file is the owner's alone from its birth.
-TEST_F(KeyCommandsPosixTest, ANewKeyFileIsOwnerOnly) {
+TEST_F(KeyCommandsTest, ANewKeyFileIsOwnerOnly) {
     StartInKeys();
     SetKeys(u"k", u"k");
     Text(Control::Edit3) = u"new.key";

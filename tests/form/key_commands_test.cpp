@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cipher/builtin_chain.h"
-#include "form/form_fixture.h"
+#include "form/key_commands_fixture.h"
 #include "keystore/key_file.h"
 #include "support/failing_flush.h"
 
@@ -17,19 +17,6 @@ namespace fs = std::filesystem;
 const std::u16string kNoFile = u"Файл не выбран";
 const std::u16string kKeysDiffer = u"Пароль введен не верно - введите и подтвердите пароль";
 const std::u16string kEmptyMaster = u"Мастер-ключ пуст";
-
-class KeyCommandsTest : public FormTest {
-protected:
-    void SetKeys(const std::u16string& key, const std::u16string& confirmation) {
-        face()[Control::Edit1].text = key;
-        face()[Control::Edit2].text = confirmation;
-    }
-    void Press(void (TForm1::*handler)()) {
-        form().Run([&] { (form().*handler)(); });
-    }
-    std::u16string& Text(Control control) { return face()[control].text; }
-    std::string KeyFile(const std::string& name = "a.key") const { return ReadBytes(Keys() / name); }
-};
 
 TEST_F(KeyCommandsTest, CopyAndWriteRefuseWithoutASelectionFirst) {
     StartInKeys();

@@ -14,6 +14,7 @@
 
 #include "fileio/io_error.h"
 #include "keystore/crash_keys.h"
+#include "keystore/crash_rounds.h"
 #include "keystore/key_file.h"
 #include "support/temp_dir.h"
 
@@ -21,7 +22,6 @@ namespace sorvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::HoldsAWholeKey;
 using test_support::IsTemporaryOfTheKey;
 using test_support::KeyNumber;
 using test_support::ReadBytes;
@@ -30,7 +30,7 @@ using test_support::Wide;
 
 // Starts a writer process that writes key numbers from first on, forever or count times; it exits 0
 // when every write reported success.
-pid_t StartWriter(const std::u16string& path, int first, int count = -1) {
+pid_t StartWriter(const fs::path& path, int first, int count = -1) {
     const pid_t child = ::fork();
     if (child != 0) return child;
     try {
@@ -41,43 +41,25 @@ pid_t StartWriter(const std::u16string& path, int first, int count = -1) {
     ::_exit(0);
 }
 
-// Kills writers together after a random moment, again and again; the file must always hold a whole
-// key and nothing but the writers' own temporary files may stay beside it.
-void KillWritersAtRandomMoments(int writers, int rounds) {
-    TempDir dir;
-    const std::u16string path = dir.U16("k.key");
-    WriteKeyLine(path, Wide(KeyNumber(0)));
-    std::mt19937 rng(12);
-    int kills_with_leftover = 0;
-    for (int round = 0; round < rounds; ++round) {
-        std::vector<pid_t> children;
-        for (int w = 0; w < writers; ++w) children.push_back(StartWriter(path, (round * writers + w) * 100000 + 1));
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
-        for (const pid_t child : children) ::kill(child, SIGKILL);
-        for (const pid_t child : children) {
-            int status = 0;
-            ::waitpid(child, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status)) << "a writer stopped by itself";
-        }
-
-        ASSERT_TRUE(HoldsAWholeKey(ReadBytes(dir / "k.key"))) << "round " << round;
-        bool leftover = false;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            ASSERT_TRUE(entry.path() == dir / "k.key" || IsTemporaryOfTheKey(entry.path())) << entry.path();
-            leftover = leftover || IsTemporaryOfTheKey(entry.path());
-        }
-        kills_with_leftover += leftover;
-    }
-    // The next write takes the leftover temporary files along.
-    WriteKeyLine(path, u"final");
-    EXPECT_EQ(ReadBytes(dir / "k.key"), "final\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
-    ::testing::Test::RecordProperty("kills_inside_a_write", kills_with_leftover);
+// Each round forks the writers and kills them together after a random moment.
+void KillForkedWriters(int writers, int rounds) {
+    test_support::KillWritersAtRandomMoments(
+        rounds, writers, [writers](const fs::path& key, int first_key, std::mt19937& rng) {
+            std::vector<pid_t> children;
+            for (int w = 0; w < writers; ++w) children.push_back(StartWriter(key, first_key + w * 100000));
+            std::this_thread::sleep_for(std::chrono::microseconds(200 + rng() % 3000));
+            for (const pid_t child : children) ::kill(child, SIGKILL);
+            for (const pid_t child : children) {
+                int status = 0;
+                ::waitpid(child, &status, 0);
+                ASSERT_TRUE(WIFSIGNALED(status)) << "a writer stopped by itself";
+            }
+        });
 }
 
-TEST(CrashSafety, AWriterKilledAtRandomMomentsLeavesAWholeKey) { KillWritersAtRandomMoments(1, 300); }
+TEST(CrashSafety, AWriterKilledAtRandomMomentsLeavesAWholeKey) { KillForkedWriters(1, 300); }
 
-TEST(CrashSafety, TwoWritersKilledTogetherAtRandomMomentsLeaveAWholeKey) { KillWritersAtRandomMoments(2, 200); }
+TEST(CrashSafety, TwoWritersKilledTogetherAtRandomMomentsLeaveAWholeKey) { KillForkedWriters(2, 200); }
 
 TEST(CrashSafety, TwoWritersAtOnceBothSucceedAndLeaveOneOfTheirLastKeys) {
     TempDir dir;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "keystore/crash_keys.h"
+#include "keystore/crash_rounds.h"
 #include "keystore/key_file.h"
 #include "support/temp_dir.h"
 
@@ -19,8 +20,6 @@ namespace sorvane {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::HoldsAWholeKey;
-using test_support::IsTemporaryOfTheKey;
 using test_support::KeyNumber;
 using test_support::ReadBytes;
 using test_support::TempDir;
@@ -55,43 +54,25 @@ DWORD WaitForExit(HANDLE process) {
     return code;
 }
 
-// Kills writers together after a random moment, again and again; the file must always hold a whole
-// key and nothing but the writers' own temporary files may stay beside it.
-void KillWritersAtRandomMoments(int writers, int rounds) {
-    TempDir dir;
-    const fs::path path = dir / "k.key";
-    WriteKeyLine(path, test_support::Wide(KeyNumber(0)));
-    std::mt19937 rng(12);
-    int kills_with_leftover = 0;
-    for (int round = 0; round < rounds; ++round) {
-        std::vector<HANDLE> children;
-        for (int w = 0; w < writers; ++w) {
-            children.push_back(StartWriter(path, (round * writers + w) * 100000 + 1));
-            ASSERT_NE(children.back(), nullptr) << "no writer program";
-        }
-        // Process start-up under Wine takes tens of milliseconds: the writes begin after it.
-        std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 120));
-        for (const HANDLE child : children) ::TerminateProcess(child, 137);
-        for (const HANDLE child : children) ASSERT_EQ(WaitForExit(child), 137u) << "a writer stopped by itself";
-
-        ASSERT_TRUE(HoldsAWholeKey(ReadBytes(path))) << "round " << round;
-        bool leftover = false;
-        for (const auto& entry : fs::directory_iterator(dir.path())) {
-            ASSERT_TRUE(entry.path() == path || IsTemporaryOfTheKey(entry.path())) << entry.path();
-            leftover = leftover || IsTemporaryOfTheKey(entry.path());
-        }
-        kills_with_leftover += leftover;
-    }
-    // The next write takes the leftover temporary files along.
-    WriteKeyLine(path, u"final");
-    EXPECT_EQ(ReadBytes(path), "final\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
-    ::testing::Test::RecordProperty("kills_inside_a_write", kills_with_leftover);
+// Each round starts the writer programs and kills them together after a random moment.
+void KillWriterPrograms(int writers, int rounds) {
+    test_support::KillWritersAtRandomMoments(
+        rounds, writers, [writers](const fs::path& key, int first_key, std::mt19937& rng) {
+            std::vector<HANDLE> children;
+            for (int w = 0; w < writers; ++w) {
+                children.push_back(StartWriter(key, first_key + w * 100000));
+                ASSERT_NE(children.back(), nullptr) << "no writer program";
+            }
+            // Process start-up under Wine takes tens of milliseconds: the writes begin after it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(30 + rng() % 120));
+            for (const HANDLE child : children) ::TerminateProcess(child, 137);
+            for (const HANDLE child : children) ASSERT_EQ(WaitForExit(child), 137u) << "a writer stopped by itself";
+        });
 }
 
-TEST(CrashSafety, AWriterKilledAtRandomMomentsLeavesAWholeKey) { KillWritersAtRandomMoments(1, 60); }
+TEST(CrashSafety, AWriterKilledAtRandomMomentsLeavesAWholeKey) { KillWriterPrograms(1, 60); }
 
-TEST(CrashSafety, TwoWritersKilledTogetherAtRandomMomentsLeaveAWholeKey) { KillWritersAtRandomMoments(2, 40); }
+TEST(CrashSafety, TwoWritersKilledTogetherAtRandomMomentsLeaveAWholeKey) { KillWriterPrograms(2, 40); }
 
 TEST(CrashSafety, TwoWritersAtOnceBothSucceedAndLeaveOneOfTheirLastKeys) {
     TempDir dir;

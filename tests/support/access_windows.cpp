@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "fileio/ownership_windows.h"
 #include "support/access.h"
+#include "support/access_windows.h"
 
 namespace sorvane::test_support {
-namespace {
 
-// Gives the object the access list of the SDDL text; protected from inheritance, or inheriting.
 bool SetAccessList(const std::filesystem::path& path, const wchar_t* sddl, bool protect) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr))
@@ -28,20 +28,6 @@ bool SetAccessList(const std::filesystem::path& path, const wchar_t* sddl, bool 
     return status == ERROR_SUCCESS;
 }
 
-std::vector<unsigned char> CurrentUserSid() {
-    HANDLE token = nullptr;
-    std::vector<unsigned char> buffer;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return buffer;
-    DWORD size = 0;
-    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
-    buffer.resize(size);
-    if (!::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) buffer.clear();
-    ::CloseHandle(token);
-    return buffer;
-}
-
-}  // namespace
-
 bool OpenToEveryone(const std::filesystem::path& path) {
     return SetAccessList(path, L"D:P(A;;FA;;;OW)(A;;FA;;;WD)", true);
 }
@@ -52,9 +38,8 @@ bool OthersMayAccess(const std::filesystem::path& path) {
     if (::GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
                                 nullptr, &descriptor) != ERROR_SUCCESS)
         return true;
-    const std::vector<unsigned char> user = CurrentUserSid();
-    const PSID us =
-        user.empty() ? nullptr : reinterpret_cast<TOKEN_USER*>(const_cast<unsigned char*>(user.data()))->User.Sid;
+    std::vector<unsigned char> user = CurrentUserSid();
+    const PSID us = user.empty() ? nullptr : user.data();
     bool others = dacl == nullptr;
     for (DWORD index = 0; !others && index < dacl->AceCount; ++index) {
         void* entry = nullptr;
