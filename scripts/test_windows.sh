@@ -6,11 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib/install_packages.sh
-install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64
+install_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64 python3-fonttools fonts-wine \
+    librsvg2-bin imagemagick nsis
 
 build_dir=${BUILD_DIR:-build-windows}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON -DSORVANE_BUILD_UI=OFF -DSORVANE_BUILD_BENCH=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=ON -DSORVANE_BUILD_UI=ON -DSORVANE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # Wine headless: no display, no Mono or Gecko to offer, no debug chatter.

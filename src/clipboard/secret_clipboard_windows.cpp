@@ -86,9 +86,7 @@ bool MarkAsSecret() {
            SetFormat(history, &no, sizeof no) && SetFormat(cloud, &no, sizeof no);
 }
 
-}  // namespace
-
-ClipboardPut PutSecretOnClipboard(std::u16string_view text) {
+ClipboardPut Put(std::u16string_view text, bool secret) {
     const MessageWindow owner;
     if (owner.get() == nullptr) return {0, ::GetLastError()};
     {
@@ -98,7 +96,8 @@ ClipboardPut PutSecretOnClipboard(std::u16string_view text) {
         // The marks first: a monitor that wakes on the text finds them already there.
         std::u16string terminated(text);
         terminated.push_back(u'\0');
-        if (!MarkAsSecret() || !SetFormat(CF_UNICODETEXT, terminated.data(), terminated.size() * sizeof(char16_t))) {
+        if ((secret && !MarkAsSecret()) ||
+            !SetFormat(CF_UNICODETEXT, terminated.data(), terminated.size() * sizeof(char16_t))) {
             const DWORD error = ::GetLastError();
             ::EmptyClipboard();  // never a key without its marks
             return {0, error != 0 ? error : ERROR_NOT_ENOUGH_MEMORY};
@@ -107,6 +106,12 @@ ClipboardPut PutSecretOnClipboard(std::u16string_view text) {
     }
     return {::GetClipboardSequenceNumber(), 0};
 }
+
+}  // namespace
+
+ClipboardPut PutSecretOnClipboard(std::u16string_view text) { return Put(text, true); }
+
+ClipboardPut PutTextOnClipboard(std::u16string_view text) { return Put(text, false); }
 
 bool ClearClipboardIfUnchanged(std::uint32_t sequence) {
     const MessageWindow owner;

@@ -17,6 +17,8 @@ struct ClipboardPut {
 // Windows 10 and later honour keep it out of clipboard history, cloud sync and clipboard monitors.
 // Waits a little for another program that holds the clipboard open.
 ClipboardPut PutSecretOnClipboard(std::u16string_view text);
+// Replaces the clipboard's content with the text (a name, no secret).
+ClipboardPut PutTextOnClipboard(std::u16string_view text);
 
 // Empties the clipboard if it has not changed since the sequence number (it still holds our key);
 // true when it did.

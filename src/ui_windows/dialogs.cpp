@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_windows/dialogs.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+void ShowMessage(HWND owner, std::u16string_view text, UINT icon) {
+    const std::u16string terminated(text);
+    ::MessageBoxW(owner, reinterpret_cast<const wchar_t*>(terminated.c_str()), kMessageCaption, MB_OK | icon);
+}
+
+// Long enough for any path the system takes, \\?\ form included.
+constexpr DWORD kNameCapacity = 32768;
+
+std::optional<std::u16string> Choose(HWND owner, bool save) {
+    std::vector<wchar_t> name(kNameCapacity, L'\0');
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = kNameCapacity;
+    // The working folder is the folder panel's: the dialog must not move it.
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
+    const BOOL chosen = save ? ::GetSaveFileNameW(&dialog) : ::GetOpenFileNameW(&dialog);
+    if (!chosen) return std::nullopt;
+    return std::u16string(reinterpret_cast<const char16_t*>(name.data()));
+}
+
+}  // namespace
+
+void ShowInformation(HWND owner, std::u16string_view text) { ShowMessage(owner, text, MB_ICONINFORMATION); }
+void ShowError(HWND owner, std::u16string_view text) { ShowMessage(owner, text, MB_ICONERROR); }
+std::optional<std::u16string> ChooseFileToOpen(HWND owner) { return Choose(owner, false); }
+std::optional<std::u16string> ChooseFileToSave(HWND owner) { return Choose(owner, true); }
+
+}  // namespace sorvane

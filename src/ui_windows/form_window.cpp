@@ -1,0 +1,479 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window, its controls, and the events that go to the form.
+#include "ui_windows/form_window.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cwchar>
+#include <utility>
+
+#include "folders/shipped_files.h"
+
+namespace sorvane {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"SorvaneForm1";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
+constexpr UINT kApplyWindowMode = WM_APP + 1;  // after a picked item has become the box's text
+constexpr int kDropDownHeight = 200;           // how far a combo box's list drops, at 96 pixels per inch
+constexpr int kSpinMinimum = 1;
+constexpr int kSpinMaximum = 255;
+constexpr UINT_PTR kControlSubclassId = 0x464F;
+
+bool Named(const DesignControl& design, const wchar_t* name) { return std::wcscmp(design.name, name) == 0; }
+
+const wchar_t* Wide(const std::u16string_view text, std::u16string& storage) {
+    storage.assign(text);
+    return reinterpret_cast<const wchar_t*>(storage.c_str());
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = kWindowClass;
+    ::RegisterClassExW(&window_class);
+}
+
+struct ClassAndStyle {
+    const wchar_t* window_class;
+    DWORD style;
+    DWORD ex_style;
+};
+
+ClassAndStyle ClassOf(const DesignControl& design) {
+    constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    switch (design.kind) {
+        case ControlKind::Label:
+            return {WC_STATICW, child | SS_LEFT | SS_NOPREFIX, 0};
+        case ControlKind::FolderLabel:
+            return {WC_STATICW, child | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0};
+        case ControlKind::Button:
+            return {WC_BUTTONW, child | WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case ControlKind::Edit:
+        case ControlKind::SecretEdit:
+        case ControlKind::SpinEdit:
+            return {WC_EDITW,
+                    child | WS_TABSTOP | ES_AUTOHSCROLL | (design.kind == ControlKind::SpinEdit ? ES_NUMBER : 0),
+                    WS_EX_CLIENTEDGE};
+        case ControlKind::RadioButton:
+            return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+        case ControlKind::CheckBox:
+            return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case ControlKind::ComboBox:
+            return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
+        case ControlKind::PickList:
+            return {WC_COMBOBOXW, child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case ControlKind::FileList:
+            return {WC_LISTBOXW, child | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE};
+        case ControlKind::DirectoryList:
+            return {WC_LISTBOXW,
+                    child | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED |
+                        LBS_HASSTRINGS,
+                    WS_EX_CLIENTEDGE};
+        case ControlKind::GroupBox:
+            return {WC_BUTTONW, child | BS_GROUPBOX, 0};
+    }
+    return {WC_STATICW, child, 0};
+}
+
+bool TakesFocus(const DesignControl& design) {
+    return design.kind != ControlKind::Label && design.kind != ControlKind::FolderLabel &&
+           design.kind != ControlKind::GroupBox;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(HINSTANCE instance, std::u16string program_directory)
+    : instance_(instance),
+      program_directory_(std::move(program_directory)),
+      // Before any control exists, so that no text is laid out in a stand-in face.
+      pass_font_file_(ShippedFilePath(program_directory_, u"pass.ttf")),
+      tahoma_font_file_(ShippedFilePath(program_directory_, u"tahoma.ttf")) {
+    RegisterWindowClass(instance_, Procedure);
+    window_ = ::CreateWindowExW(kWindowExStyle, kWindowClass, L"Sorvane 2.2", kWindowStyle, 0, 0, 0, 0, nullptr,
+                                nullptr, instance_, this);
+    if (window_ == nullptr) return;
+    dpi_ = ::GetDpiForWindow(window_);
+    plain_font_ = CreateWindowFont(kPlainFace, dpi_);
+    mask_font_ = CreateWindowFont(kMaskFace, dpi_);
+    SetWindowBounds({0, 0, kDesignClientWidth + kDesignFrameWidth, kDesignClientHeight + kDesignFrameHeight});
+    CreateControls();
+    form_ = std::make_unique<TForm1>(*this, program_directory_);
+    form_->Run([this] { form_->FormCreate(); });
+    // A stored place off every screen (a monitor unplugged, a damaged settings file) comes back.
+    RECT place{};
+    ::GetWindowRect(window_, &place);
+    if (::MonitorFromRect(&place, MONITOR_DEFAULTTONULL) == nullptr) {
+        ::SetWindowPos(window_, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+FormWindow::~FormWindow() {
+    if (window_ != nullptr) ::DestroyWindow(window_);
+    if (plain_font_ != nullptr) ::DeleteObject(plain_font_);
+    if (mask_font_ != nullptr) ::DeleteObject(mask_font_);
+}
+
+void FormWindow::Show(int show_command) {
+    ::ShowWindow(window_, show_command);
+    ::UpdateWindow(window_);
+    for (const Placed& placed : controls_) {
+        if (TakesFocus(*placed.design)) {
+            ::SetFocus(placed.window);
+            break;
+        }
+    }
+}
+
+void FormWindow::CreateControls() {
+    const std::vector<DesignControl>& design = WindowDesign();
+    controls_.resize(design.size());
+    for (std::size_t i = 0; i < design.size(); ++i) {
+        controls_[i].design = &design[i];
+        controls_[i].bounds = design[i].bounds;
+        controls_[i].hint = std::u16string(design[i].hint);
+    }
+    for (std::size_t i = 0; i < design.size(); ++i) CreateControl(i);
+    // A control later in the design lies above an earlier one (the folder list above the file list,
+    // the group box's controls above the group box); the tab order is kept apart, in MoveFocus.
+    for (const Placed& placed : controls_) {
+        ::SetWindowPos(placed.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                                 instance_, nullptr);
+    ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
+    for (Placed& placed : controls_) {
+        if (!placed.hint.empty() || Named(*placed.design, L"Edit4")) AddHint(placed);
+    }
+    ApplyFonts();
+    // Labels are as wide as their texts in the window's face.
+    for (Placed& placed : controls_) {
+        if (placed.design->kind != ControlKind::Label) continue;
+        placed.bounds.width = TextWidthIn(placed.window, placed.design->text) + 2;
+        PlaceControl(placed);
+    }
+}
+
+void FormWindow::CreateControl(std::size_t index) {
+    Placed& placed = controls_[index];
+    const DesignControl& design = *placed.design;
+    const ClassAndStyle kind = ClassOf(design);
+    DWORD style = kind.style;
+    // The two radio buttons are one group, ended by the control after them.
+    if (Named(design, L"RadioButton1") || Named(design, L"FileListBox1")) style |= WS_GROUP;
+    std::u16string text(design.text);
+    placed.window = ::CreateWindowExW(
+        kind.ex_style, kind.window_class, reinterpret_cast<const wchar_t*>(text.c_str()), style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)), instance_, nullptr);
+    std::u16string item;
+    switch (design.kind) {
+        case ControlKind::SecretEdit:
+            // Keys and master key paths of any length.
+            ::SendMessageW(placed.window, EM_SETLIMITTEXT, 0, 0);
+            secret_edits_[&placed] =
+                std::make_unique<SecretEdit>(placed.window, [this](std::u16string_view key) { CopyKey(key); });
+            break;
+        case ControlKind::SpinEdit:
+            spin_arrows_ = ::CreateWindowExW(
+                0, UPDOWN_CLASSW, nullptr,
+                WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0,
+                window_, nullptr, instance_, nullptr);
+            ::SendMessageW(spin_arrows_, UDM_SETRANGE32, kSpinMinimum, kSpinMaximum);
+            break;
+        case ControlKind::ComboBox:
+        case ControlKind::PickList:
+            for (std::u16string_view entry : design.items) {
+                ::SendMessageW(placed.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry, item)));
+            }
+            if (design.kind == ControlKind::ComboBox) {
+                ::SendMessageW(placed.window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(design.text, item)));
+            } else if (!design.items.empty()) {
+                ::SendMessageW(placed.window, CB_SETCURSEL, 0, 0);
+            }
+            break;
+        case ControlKind::RadioButton:
+            if (Named(design, L"RadioButton1")) ::SendMessageW(placed.window, BM_SETCHECK, BST_CHECKED, 0);
+            break;
+        case ControlKind::CheckBox:
+        case ControlKind::DirectoryList:
+            // CheckBox1's handler runs on a mouse button's release; the folder list takes Enter.
+            ::SetWindowSubclass(placed.window, ControlProcedure, kControlSubclassId, reinterpret_cast<DWORD_PTR>(this));
+            break;
+        default:
+            break;
+    }
+    PlaceControl(placed);
+}
+
+void FormWindow::AddHint(Placed& placed) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(placed.window);
+    tool.lpszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(placed.hint.c_str()));
+    ::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void FormWindow::PlaceControl(const Placed& placed) {
+    const Bounds& b = placed.bounds;
+    const ControlKind kind = placed.design->kind;
+    const bool drops = kind == ControlKind::ComboBox || kind == ControlKind::PickList;
+    ::MoveWindow(placed.window, Scale(b.left), Scale(b.top), Scale(b.width),
+                 drops ? Scale(b.height + kDropDownHeight) : Scale(b.height), TRUE);
+    if (drops) {
+        // The box itself as high as designed: its edit field is the rest once the frame is counted.
+        ::SendMessageW(placed.window, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), std::max(1, Scale(b.height) - 6));
+    }
+    if (kind == ControlKind::FileList || kind == ControlKind::DirectoryList) {
+        ::SendMessageW(placed.window, LB_SETITEMHEIGHT, 0, Scale(13));
+    }
+    if (kind == ControlKind::SpinEdit && spin_arrows_ != nullptr) {
+        // The arrows take their width from the box's right end.
+        ::SendMessageW(spin_arrows_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(placed.window), 0);
+    }
+}
+
+void FormWindow::ApplyFonts() {
+    for (const Placed& placed : controls_) {
+        bool masked = false;
+        for (const auto& [control, is_masked] : masked_) {
+            masked = masked || (is_masked && Named(*placed.design, DesignName(control)));
+        }
+        ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(masked ? mask_font_ : plain_font_), TRUE);
+    }
+    ::SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(plain_font_), TRUE);
+}
+
+void FormWindow::ChangeDensity(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const HFONT old_plain = plain_font_;
+    const HFONT old_mask = mask_font_;
+    plain_font_ = CreateWindowFont(kPlainFace, dpi_);
+    mask_font_ = CreateWindowFont(kMaskFace, dpi_);
+    ApplyFonts();
+    ::DeleteObject(old_plain);
+    ::DeleteObject(old_mask);
+    for (const Placed& placed : controls_) PlaceControl(placed);
+    ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
+    ::SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int FormWindow::Scale(int design) const { return ::MulDiv(design, static_cast<int>(dpi_), 96); }
+int FormWindow::Unscale(int pixels) const { return ::MulDiv(pixels, 96, static_cast<int>(dpi_)); }
+
+const FormWindow::Placed* FormWindow::FindByName(const wchar_t* name) const {
+    for (const Placed& placed : controls_) {
+        if (Named(*placed.design, name)) return &placed;
+    }
+    return nullptr;
+}
+
+const FormWindow::Placed& FormWindow::Find(Control control) const { return *FindByName(DesignName(control)); }
+FormWindow::Placed& FormWindow::Find(Control control) {
+    return const_cast<Placed&>(*static_cast<const FormWindow*>(this)->FindByName(DesignName(control)));
+}
+
+void FormWindow::Forward(void (TForm1::*handler)()) {
+    if (form_) form_->Run([this, handler] { ((*form_).*handler)(); });
+}
+
+void FormWindow::Command(int id, int notification) {
+    const std::size_t index = static_cast<std::size_t>(id - kFirstControlId);
+    if (id < kFirstControlId || index >= controls_.size()) return;
+    const Placed& placed = controls_[index];
+    const DesignControl& design = *placed.design;
+    static const std::pair<const wchar_t*, void (TForm1::*)()> buttons[] = {
+        {L"Button1", &TForm1::Button1Click},  {L"Button2", &TForm1::Button2Click},
+        {L"Button3", &TForm1::Button3Click},  {L"Button4", &TForm1::Button4Click},
+        {L"Button5", &TForm1::Button5Click},  {L"Button6", &TForm1::Button6Click},
+        {L"Button7", &TForm1::Button7Click},  {L"Button8", &TForm1::Button8Click},
+        {L"Button9", &TForm1::Button9Click},  {L"Button10", &TForm1::Button10Click},
+        {L"Button11", &TForm1::Button11Click}};
+    if (design.kind == ControlKind::Button && notification == BN_CLICKED) {
+        for (const auto& [name, handler] : buttons) {
+            if (Named(design, name)) Forward(handler);
+        }
+        return;
+    }
+    const auto selected = [&] { return static_cast<int>(::SendMessageW(placed.window, CB_GETCURSEL, 0, 0)); };
+    if (design.kind == ControlKind::RadioButton && notification == BN_CLICKED &&
+        ::SendMessageW(placed.window, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        Forward(Named(design, L"RadioButton1") ? &TForm1::RadioButton1Click : &TForm1::RadioButton2Click);
+    } else if (Named(design, L"Label3") && notification == STN_CLICKED) {
+        Forward(&TForm1::Label3Click);
+    } else if (Named(design, L"ComboBox5") && notification == CBN_EDITCHANGE) {
+        Forward(&TForm1::ComboBox5Change);
+    } else if (Named(design, L"ComboBox5") && notification == CBN_SELCHANGE) {
+        // The box shows the picked item only after this notification.
+        ::PostMessageW(window_, kApplyWindowMode, 0, 0);
+    } else if (Named(design, L"DriveComboBox1") && notification == CBN_SELCHANGE) {
+        const int index_picked = selected();
+        form_->Run([&] { form_->DriveComboBox1Change(index_picked); });
+    } else if (Named(design, L"FilterComboBox1") && notification == CBN_SELCHANGE) {
+        const int index_picked = selected();
+        form_->Run([&] { form_->FilterComboBox1Change(index_picked); });
+    } else if (Named(design, L"FileListBox1") && notification == LBN_SELCHANGE) {
+        const int row = static_cast<int>(::SendMessageW(placed.window, LB_GETCURSEL, 0, 0));
+        form_->Run([&] { form_->FileListBox1Select(row); });
+    } else if (Named(design, L"DirectoryListBox1") && notification == LBN_DBLCLK) {
+        const int line = static_cast<int>(::SendMessageW(placed.window, LB_GETCURSEL, 0, 0));
+        form_->Run([&] { form_->DirectoryListBox1Enter(line); });
+    }
+}
+
+bool FormWindow::MoveFocus(bool backwards) {
+    std::vector<HWND> stops;
+    for (const Placed& placed : controls_) {
+        if (!TakesFocus(*placed.design) || !::IsWindowEnabled(placed.window)) continue;
+        // Of a radio group, only the checked button is a stop.
+        if (placed.design->kind == ControlKind::RadioButton &&
+            ::SendMessageW(placed.window, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+            continue;
+        }
+        stops.push_back(placed.window);
+    }
+    if (stops.empty()) return false;
+    const HWND focus = ::GetFocus();
+    std::size_t at = stops.size();
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (focus == stops[i] || ::IsChild(stops[i], focus)) at = i;
+    }
+    std::size_t next = 0;
+    if (at == stops.size()) {
+        next = backwards ? stops.size() - 1 : 0;
+    } else {
+        next = backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    }
+    ::SetFocus(stops[next]);
+    // An edit box's whole text is selected when tabbed into, as in a dialog.
+    if (::SendMessageW(stops[next], WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) {
+        ::SendMessageW(stops[next], EM_SETSEL, 0, -1);
+    }
+    return true;
+}
+
+bool FormWindow::MoveByArrow(HWND focus, WPARAM key) {
+    const Placed* first = FindByName(L"RadioButton1");
+    const Placed* second = FindByName(L"RadioButton2");
+    if (focus != first->window && focus != second->window) return false;
+    if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return false;
+    const Placed* other = focus == first->window ? second : first;
+    ::SetFocus(other->window);
+    ::SendMessageW(other->window, BM_CLICK, 0, 0);
+    return true;
+}
+
+bool FormWindow::PreTranslate(MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.hwnd != window_ && !::IsChild(window_, message.hwnd))) return false;
+    const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    if (message.wParam == VK_TAB && !control) return MoveFocus((::GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    if (MoveByArrow(message.hwnd, message.wParam)) return true;
+    const Placed* folders = FindByName(L"DirectoryListBox1");
+    if (message.hwnd == folders->window) {
+        if (message.wParam == VK_RETURN) {
+            const int line = static_cast<int>(::SendMessageW(folders->window, LB_GETCURSEL, 0, 0));
+            form_->Run([&] { form_->DirectoryListBox1Enter(line); });
+            return true;
+        }
+        // The folder label cannot take the focus: its copy is the folder list's Ctrl+C.
+        if (control && message.wParam == 'C') {
+            Forward(&TForm1::Label3Click);
+            return true;
+        }
+    }
+    return false;
+}
+
+LRESULT FormWindow::HandleControl(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    const LRESULT result = ::DefSubclassProc(control, message, wparam, lparam);
+    const Placed* check_box = FindByName(L"CheckBox1");
+    if (control == check_box->window &&
+        (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP)) {
+        Forward(&TForm1::CheckBox1MouseUp);
+    }
+    if (message == WM_GETDLGCODE && control == FindByName(L"DirectoryListBox1")->window) {
+        return result | DLGC_WANTALLKEYS;
+    }
+    return result;
+}
+
+LRESULT CALLBACK FormWindow::ControlProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                              DWORD_PTR self) {
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(control, ControlProcedure, kControlSubclassId);
+        return ::DefSubclassProc(control, message, wparam, lparam);
+    }
+    return reinterpret_cast<FormWindow*>(self)->HandleControl(control, message, wparam, lparam);
+}
+
+void FormWindow::Close(bool unattended) {
+    unattended_ = unattended;
+    // A failed save is shown, and the window closes all the same: the user must be able to quit.
+    if (form_) form_->Run([this] { form_->FormClose(); });
+    form_.reset();
+    ::DestroyWindow(window_);
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (lparam != 0) Command(LOWORD(wparam), HIWORD(wparam));
+            return 0;
+        case kApplyWindowMode:
+            Forward(&TForm1::ComboBox5Change);
+            return 0;
+        case WM_MEASUREITEM:
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = static_cast<UINT>(Scale(13));
+            return TRUE;
+        case WM_DRAWITEM:
+            DrawFolderLine(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+            return TRUE;
+        case WM_TIMER:
+            if (wparam == kClearClipboardTimer) {
+                ::KillTimer(window_, kClearClipboardTimer);
+                ClearKeyFromClipboard();
+            }
+            return 0;
+        case WM_DPICHANGED:
+            ChangeDensity(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+            return 0;
+        case WM_CLOSE:
+            Close(false);
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            // The session ends: the settings are saved as at close, with nobody to answer a box.
+            if (wparam != FALSE && window_ != nullptr) Close(true);
+            return 0;
+        case WM_DESTROY:
+            window_ = nullptr;
+            ::PostQuitMessage(0);
+            return 0;
+        default:
+            return ::DefWindowProcW(window_, message, wparam, lparam);
+    }
+}
+
+LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+        self->window_ = window;
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr || self->window_ != window) return ::DefWindowProcW(window, message, wparam, lparam);
+    return self->Handle(message, wparam, lparam);
+}
+
+}  // namespace sorvane

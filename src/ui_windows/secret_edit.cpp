@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui_windows/secret_edit.h"
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+// UI Automation's IsPassword property, for annotating a window through IAccPropServices.
+DEFINE_GUID(kIsPasswordProperty, 0xe8482eb1, 0x687c, 0x497b, 0xbe, 0xbc, 0x03, 0xbe, 0x53, 0xec, 0x14, 0x54);
+
+constexpr UINT_PTR kSubclassId = 0x5345;  // any number unique on the box
+
+// Whether the message came from another thread (another process, or a hook's helper thread).
+bool SentFromElsewhere() { return (::InSendMessageEx(nullptr) & ISMEX_SEND) != 0; }
+
+// The system's copy of the window text (what GetWindowText gives other processes) stays empty.
+void ForgetSystemCopy(HWND box) { ::DefWindowProcW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"")); }
+
+}  // namespace
+
+SecretEdit::SecretEdit(HWND box, std::function<void(std::u16string_view)> copy_key)
+    : box_(box), copy_key_(std::move(copy_key)) {
+    ::SetWindowSubclass(box_, Procedure, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    ForgetSystemCopy(box_);
+}
+
+SecretEdit::~SecretEdit() {
+    if (::IsWindow(box_)) ::RemoveWindowSubclass(box_, Procedure, kSubclassId);
+}
+
+void SecretEdit::SetMasked(bool masked) {
+    if (masked == masked_) return;
+    masked_ = masked;
+    AnnounceAsPassword(masked);
+    // Clients that cache the value learn that it changed.
+    ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, box_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void SecretEdit::AnnounceAsPassword(bool password) {
+    IAccPropServices* services = nullptr;
+    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                  reinterpret_cast<void**>(&services)))) {
+        return;  // no annotation service: the text itself still stays in this process
+    }
+    if (password) {
+        VARIANT yes;
+        ::VariantInit(&yes);
+        yes.vt = VT_BOOL;
+        yes.boolVal = VARIANT_TRUE;
+        services->SetHwndProp(box_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kIsPasswordProperty, yes);
+        services->SetHwndPropStr(box_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_VALUE, L"");
+    } else {
+        MSAAPROPID properties[] = {kIsPasswordProperty, PROPID_ACC_VALUE};
+        services->ClearHwndProps(box_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties, 2);
+    }
+    services->Release();
+}
+
+std::u16string SecretEdit::Selection() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(box_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const int length = ::GetWindowTextLengthW(box_);
+    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+    ::GetWindowTextW(box_, text.data(), length + 1);
+    std::u16string selection;
+    for (DWORD i = start; i < end && i < static_cast<DWORD>(length); ++i) selection.push_back(text[i]);
+    ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
+    return selection;
+}
+
+LRESULT SecretEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_GETTEXT:
+        case EM_GETLINE:
+            if (masked_ && SentFromElsewhere()) {
+                if (wparam > 0 && lparam != 0 && message == WM_GETTEXT) reinterpret_cast<wchar_t*>(lparam)[0] = L'\0';
+                return 0;
+            }
+            break;
+        case WM_GETTEXTLENGTH:
+            if (masked_ && SentFromElsewhere()) return 0;
+            break;
+        case WM_DESTROY:
+            if (masked_) AnnounceAsPassword(false);  // annotations outlive their window otherwise
+            break;
+        case WM_SETTEXT: {
+            const LRESULT result = ::DefSubclassProc(box_, message, wparam, lparam);
+            ForgetSystemCopy(box_);
+            return result;
+        }
+        case WM_COPY:
+        case WM_CUT: {
+            std::u16string selection = Selection();
+            if (selection.empty()) return 0;
+            copy_key_(selection);
+            ::SecureZeroMemory(selection.data(), selection.size() * sizeof(char16_t));
+            if (message == WM_CUT && (::GetWindowLongW(box_, GWL_STYLE) & ES_READONLY) == 0)
+                ::SendMessageW(box_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+            return 0;
+        }
+        default:
+            break;
+    }
+    return ::DefSubclassProc(box_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK SecretEdit::Procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR self) {
+    if (message == WM_NCDESTROY) {
+        ::RemoveWindowSubclass(box, Procedure, kSubclassId);
+        return ::DefSubclassProc(box, message, wparam, lparam);
+    }
+    return reinterpret_cast<SecretEdit*>(self)->Handle(message, wparam, lparam);
+}
+
+}  // namespace sorvane

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace sorvane {
+
+// An edit box for a key or the master field. While masked, its text stays in this process: a
+// WM_GETTEXT (or its length, or a line) sent from another thread gets nothing, and accessibility
+// clients see a password field without a value. The system's own copy of the window text, which any
+// process may read without asking the box, never holds what it shows. What is copied or cut out of
+// it goes through copy_key (onto the clipboard marked as a secret), never as plain text.
+class SecretEdit {
+public:
+    SecretEdit(HWND box, std::function<void(std::u16string_view)> copy_key);
+    ~SecretEdit();
+    SecretEdit(const SecretEdit&) = delete;
+    SecretEdit& operator=(const SecretEdit&) = delete;
+
+    void SetMasked(bool masked);
+    bool masked() const { return masked_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                      DWORD_PTR self);
+    LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+    // The selected text, read in this thread.
+    std::u16string Selection() const;
+    void AnnounceAsPassword(bool password);
+
+    HWND box_;
+    std::function<void(std::u16string_view)> copy_key_;
+    bool masked_ = false;
+};
+
+}  // namespace sorvane
