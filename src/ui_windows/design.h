@@ -41,6 +41,11 @@ inline constexpr int kDesignClientHeight = 462;
 inline constexpr int kDesignFrameWidth = 8;
 inline constexpr int kDesignFrameHeight = 28;
 
+// The control identifier of the design's first control; the others follow in creation order, so
+// that tools (and the tests) find a control by its design name.
+inline constexpr int kFirstControlId = 1000;
+inline constexpr wchar_t kWindowClassName[] = L"SorvaneForm1";
+
 // Every control of the window, in creation order.
 const std::vector<DesignControl>& WindowDesign();
 

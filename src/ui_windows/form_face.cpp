@@ -43,7 +43,11 @@ void ThrowClipboardError(unsigned long error) {
 
 }  // namespace
 
-std::u16string FormWindow::Text(Control control) const { return WindowText(Find(control).window); }
+std::u16string FormWindow::Text(Control control) const {
+    const Placed& placed = Find(control);
+    const auto secret = secret_edits_.find(&placed);
+    return secret != secret_edits_.end() ? secret->second->Text() : WindowText(placed.window);
+}
 
 void FormWindow::SetText(Control control, std::u16string_view text) {
     const Placed& placed = Find(control);

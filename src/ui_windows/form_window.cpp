@@ -13,11 +13,9 @@
 namespace sorvane {
 namespace {
 
-constexpr wchar_t kWindowClass[] = L"SorvaneForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
-constexpr UINT kApplyWindowMode = WM_APP + 1;  // after a picked item has become the box's text
-constexpr int kDropDownHeight = 200;           // how far a combo box's list drops, at 96 pixels per inch
+constexpr int kDropDownHeight = 200;  // how far a combo box's list drops, at 96 pixels per inch
 constexpr int kSpinMinimum = 1;
 constexpr int kSpinMaximum = 255;
 constexpr UINT_PTR kControlSubclassId = 0x464F;
@@ -37,7 +35,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     window_class.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
     window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = kWindowClass;
+    window_class.lpszClassName = kWindowClassName;
     ::RegisterClassExW(&window_class);
 }
 
@@ -97,7 +95,7 @@ FormWindow::FormWindow(HINSTANCE instance, std::u16string program_directory)
       pass_font_file_(ShippedFilePath(program_directory_, u"pass.ttf")),
       tahoma_font_file_(ShippedFilePath(program_directory_, u"tahoma.ttf")) {
     RegisterWindowClass(instance_, Procedure);
-    window_ = ::CreateWindowExW(kWindowExStyle, kWindowClass, L"Sorvane 2.2", kWindowStyle, 0, 0, 0, 0, nullptr,
+    window_ = ::CreateWindowExW(kWindowExStyle, kWindowClassName, L"Sorvane 2.2", kWindowStyle, 0, 0, 0, 0, nullptr,
                                 nullptr, instance_, this);
     if (window_ == nullptr) return;
     dpi_ = ::GetDpiForWindow(window_);
@@ -314,8 +312,10 @@ void FormWindow::Command(int id, int notification) {
     } else if (Named(design, L"ComboBox5") && notification == CBN_EDITCHANGE) {
         Forward(&TForm1::ComboBox5Change);
     } else if (Named(design, L"ComboBox5") && notification == CBN_SELCHANGE) {
-        // The box shows the picked item only after this notification.
-        ::PostMessageW(window_, kApplyWindowMode, 0, 0);
+        // The box shows the picked item only after this notification: the handler reads it now.
+        const int picked = selected();
+        if (picked >= 0) SetText(Control::ComboBox5, ItemText(Control::ComboBox5, picked));
+        Forward(&TForm1::ComboBox5Change);
     } else if (Named(design, L"DriveComboBox1") && notification == CBN_SELCHANGE) {
         const int index_picked = selected();
         form_->Run([&] { form_->DriveComboBox1Change(index_picked); });
@@ -428,9 +428,6 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
             if (lparam != 0) Command(LOWORD(wparam), HIWORD(wparam));
-            return 0;
-        case kApplyWindowMode:
-            Forward(&TForm1::ComboBox5Change);
             return 0;
         case WM_MEASUREITEM:
             reinterpret_cast<MEASUREITEMSTRUCT*>(lparam)->itemHeight = static_cast<UINT>(Scale(13));

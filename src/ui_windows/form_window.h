@@ -18,10 +18,6 @@
 
 namespace sorvane {
 
-// The control identifier of the design's control at this place in creation order; a test driver
-// finds a control by it.
-inline constexpr int kFirstControlId = 1000;
-
 // The Win32 face of the one window: it creates every control at its place with its text, forwards
 // each event to the form's handler, and does for the form what FormFace says. Places are kept at 96
 // pixels per inch and drawn at the window's monitor's density.

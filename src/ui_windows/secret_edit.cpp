@@ -5,6 +5,7 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace sorvane {
@@ -15,8 +16,9 @@ DEFINE_GUID(kIsPasswordProperty, 0xe8482eb1, 0x687c, 0x497b, 0xbe, 0xbc, 0x03, 0
 
 constexpr UINT_PTR kSubclassId = 0x5345;  // any number unique on the box
 
-// Whether the message came from another thread (another process, or a hook's helper thread).
-bool SentFromElsewhere() { return (::InSendMessageEx(nullptr) & ISMEX_SEND) != 0; }
+// Whether the message came from another thread (another process, or a hook's helper thread), sent
+// or notified.
+bool SentFromElsewhere() { return ::InSendMessageEx(nullptr) != ISMEX_NOSEND; }
 
 // The system's copy of the window text (what GetWindowText gives other processes) stays empty.
 void ForgetSystemCopy(HWND box) { ::DefWindowProcW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"")); }
@@ -61,16 +63,24 @@ void SecretEdit::AnnounceAsPassword(bool password) {
     services->Release();
 }
 
+std::u16string SecretEdit::Text() const {
+    own_read_ = true;
+    const int length = ::GetWindowTextLengthW(box_);
+    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+    const int got = ::GetWindowTextW(box_, text.data(), length + 1);
+    own_read_ = false;
+    std::u16string result(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(std::max(got, 0)));
+    ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
+    return result;
+}
+
 std::u16string SecretEdit::Selection() const {
     DWORD start = 0;
     DWORD end = 0;
     ::SendMessageW(box_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const int length = ::GetWindowTextLengthW(box_);
-    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
-    ::GetWindowTextW(box_, text.data(), length + 1);
-    std::u16string selection;
-    for (DWORD i = start; i < end && i < static_cast<DWORD>(length); ++i) selection.push_back(text[i]);
-    ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
+    std::u16string text = Text();
+    std::u16string selection = start < end && start < text.size() ? text.substr(start, end - start) : std::u16string();
+    ::SecureZeroMemory(text.data(), text.size() * sizeof(char16_t));
     return selection;
 }
 
@@ -78,13 +88,13 @@ LRESULT SecretEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_GETTEXT:
         case EM_GETLINE:
-            if (masked_ && SentFromElsewhere()) {
+            if (masked_ && !own_read_ && SentFromElsewhere()) {
                 if (wparam > 0 && lparam != 0 && message == WM_GETTEXT) reinterpret_cast<wchar_t*>(lparam)[0] = L'\0';
                 return 0;
             }
             break;
         case WM_GETTEXTLENGTH:
-            if (masked_ && SentFromElsewhere()) return 0;
+            if (masked_ && !own_read_ && SentFromElsewhere()) return 0;
             break;
         case WM_DESTROY:
             if (masked_) AnnounceAsPassword(false);  // annotations outlive their window otherwise

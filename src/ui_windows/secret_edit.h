@@ -22,18 +22,21 @@ public:
 
     void SetMasked(bool masked);
     bool masked() const { return masked_; }
+    // The box's text, for this program's own use (its handlers may run inside another thread's
+    // message, such as an assistive tool pressing a button).
+    std::u16string Text() const;
 
 private:
     static LRESULT CALLBACK Procedure(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                       DWORD_PTR self);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-    // The selected text, read in this thread.
     std::u16string Selection() const;
     void AnnounceAsPassword(bool password);
 
     HWND box_;
     std::function<void(std::u16string_view)> copy_key_;
     bool masked_ = false;
+    mutable bool own_read_ = false;  // set while this program reads its own text
 };
 
 }  // namespace sorvane
