@@ -61,7 +61,9 @@ ClassAndStyle ClassOf(const DesignControl& design) {
                     child | WS_TABSTOP | ES_AUTOHSCROLL | (design.kind == ControlKind::SpinEdit ? ES_NUMBER : 0),
                     WS_EX_CLIENTEDGE};
         case ControlKind::RadioButton:
-            return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+            // Checked by the window itself: the system's own grouping follows the stacking order,
+            // which here is not the tab order.
+            return {WC_BUTTONW, child | WS_TABSTOP | BS_RADIOBUTTON, 0};
         case ControlKind::CheckBox:
             return {WC_BUTTONW, child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
         case ControlKind::ComboBox:
@@ -165,8 +167,6 @@ void FormWindow::CreateControl(std::size_t index) {
     const DesignControl& design = *placed.design;
     const ClassAndStyle kind = ClassOf(design);
     DWORD style = kind.style;
-    // The two radio buttons are one group, ended by the control after them.
-    if (Named(design, L"RadioButton1") || Named(design, L"FileListBox1")) style |= WS_GROUP;
     std::u16string text(design.text);
     placed.window = ::CreateWindowExW(
         kind.ex_style, kind.window_class, reinterpret_cast<const wchar_t*>(text.c_str()), style, 0, 0, 0, 0, window_,
@@ -304,9 +304,10 @@ void FormWindow::Command(int id, int notification) {
         return;
     }
     const auto selected = [&] { return static_cast<int>(::SendMessageW(placed.window, CB_GETCURSEL, 0, 0)); };
-    if (design.kind == ControlKind::RadioButton && notification == BN_CLICKED &&
-        ::SendMessageW(placed.window, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-        Forward(Named(design, L"RadioButton1") ? &TForm1::RadioButton1Click : &TForm1::RadioButton2Click);
+    if (design.kind == ControlKind::RadioButton && notification == BN_CLICKED) {
+        const bool first = Named(design, L"RadioButton1");
+        SetChecked(first ? Control::RadioButton1 : Control::RadioButton2, true);
+        Forward(first ? &TForm1::RadioButton1Click : &TForm1::RadioButton2Click);
     } else if (Named(design, L"Label3") && notification == STN_CLICKED) {
         Forward(&TForm1::Label3Click);
     } else if (Named(design, L"ComboBox5") && notification == CBN_EDITCHANGE) {
@@ -369,7 +370,7 @@ bool FormWindow::MoveByArrow(HWND focus, WPARAM key) {
     if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) return false;
     const Placed* other = focus == first->window ? second : first;
     ::SetFocus(other->window);
-    ::SendMessageW(other->window, BM_CLICK, 0, 0);
+    ::SendMessageW(other->window, BM_CLICK, 0, 0);  // arrows move the check, as in a radio group
     return true;
 }
 

@@ -70,7 +70,13 @@ RemoteWindow::RemoteWindow(const std::filesystem::path& program, const std::file
     Settle();
 }
 
+RemoteWindow::RemoteWindow() : window_(::FindWindowW(kWindowClassName, nullptr)) {
+    if (window_ == nullptr) throw std::runtime_error("no window of sorvane.exe");
+    ::GetWindowThreadProcessId(window_, &process_.dwProcessId);
+}
+
 RemoteWindow::~RemoteWindow() {
+    if (process_.hProcess == nullptr) return;
     if (::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
         ::TerminateProcess(process_.hProcess, 1);
         ::WaitForSingleObject(process_.hProcess, 10000);
@@ -163,6 +169,12 @@ Bounds RemoteWindow::BoundsOf(const wchar_t* name) const {
     ::GetWindowRect(Control(name), &place);
     ::MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
     return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+RECT RemoteWindow::ScreenPlace(const wchar_t* name) const {
+    RECT place{};
+    ::GetWindowRect(Control(name), &place);
+    return place;
 }
 
 RECT RemoteWindow::Outer() const {

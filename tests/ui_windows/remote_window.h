@@ -17,6 +17,8 @@ class RemoteWindow {
 public:
     // Starts the program in the working folder and waits for its window; throws when it does not come.
     RemoteWindow(const std::filesystem::path& program, const std::filesystem::path& working_folder);
+    // The window of a sorvane.exe running already; throws when there is none.
+    RemoteWindow();
     ~RemoteWindow();
     RemoteWindow(const RemoteWindow&) = delete;
     RemoteWindow& operator=(const RemoteWindow&) = delete;
@@ -49,6 +51,9 @@ public:
     // The window's outer place on the screen and client size.
     RECT Outer() const;
     SIZE Client() const;
+
+    // A control's place on the screen.
+    RECT ScreenPlace(const wchar_t* name) const;
 
     // Waits for the program's message box, gives its text and presses OK; nothing if none came.
     std::optional<std::u16string> TakeMessage(DWORD wait_milliseconds = 5000) const;

@@ -157,7 +157,9 @@ TEST_F(WindowTest, maskedBoxesKeepTheirTextFromOtherProcesses) {
     EXPECT_EQ(window->Text(L"Edit4"), u"");
     ShowKeys(*window);
     EXPECT_EQ(window->Text(L"Edit1"), u"secret one");
+    EXPECT_FALSE(window->Checked(L"RadioButton1"));  // one group: checking one clears the other
     window->Click(L"RadioButton1");
+    EXPECT_FALSE(window->Checked(L"RadioButton2"));
     EXPECT_EQ(window->Text(L"Edit1"), u"");
     window->Click(L"CheckBox1");
     EXPECT_EQ(window->Text(L"Edit4"), u"master");

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# sorvane.exe as a user works it: real clicks and typing (xdotool) on Wine's virtual desktop, the
+# clipboard read through X11 (xclip), the window's state read by window_driver.exe. With
+# SORVANE_SCREENSHOTS=FOLDER it also leaves screenshots of both layouts there.
+# Usage: user_scenario.sh PROGRAM_FOLDER window_driver.exe PREFIX
+set -euo pipefail
+program_folder=$1 driver=$2 prefix=$3
+. "$(dirname "$0")/wine_desktop.sh"
+work=$(mktemp -d)
+trap 'stop_wine_desktop; rm -rf "$work"' EXIT
+start_wine_desktop "$prefix"
+trap 'stop_wine_desktop; rm -rf "$work"' EXIT
+
+mkdir -p "$work/program" "$work/keys"
+cp "$program_folder/sorvane.exe" "$program_folder/pass.ttf" "$program_folder/tahoma.ttf" "$work/program/"
+printf 'Ключ-1\r\n' | iconv -f UTF-8 -t CP1251 >"$work/keys/mail.key"
+
+fail() { echo "user_scenario: $*" >&2; exit 1; }
+drive() { wine64 "$driver" "$@" | tr -d '\r'; }
+# Clicks the middle of a control, or a point a given distance from its top left corner.
+click() {
+    local left top width height
+    read -r left top width height < <(drive place "$1")
+    xdotool mousemove "$((left + ${2:-$((width / 2))}))" "$((top + ${3:-$((height / 2))}))" click 1
+    sleep 0.3
+}
+expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+screenshot() {
+    [ -n "${SORVANE_SCREENSHOTS:-}" ] || return 0
+    local left top width height
+    read -r left top width height < <(drive window)
+    import -window root -crop "${width}x${height}+${left}+${top}" "$SORVANE_SCREENSHOTS/$1"
+}
+
+(cd "$work/keys" && exec wine64 "$work/program/sorvane.exe") >/dev/null 2>&1 &
+for _ in $(seq 100); do drive window >/dev/null 2>&1 && break; sleep 0.2; done
+drive window >/dev/null || fail "the window did not come"
+
+click FileListBox1 20 6          # the first file: mail.key
+click Button1                    # copy its key
+expect "the copied key" "$(clipboard)" "Ключ-1"
+expect "a masked box, read from outside" "$(drive text Edit1)" ""
+click RadioButton2 8             # show the keys
+expect "the shown key box" "$(drive text Edit1)" "Ключ-1"
+xdotool key Up                   # the arrows move the check within the radio group
+sleep 0.3
+expect "masked again by the arrow key" "$(drive text Edit1)" ""
+click RadioButton2 8
+click Edit1
+xdotool key End type "x9"
+expect "typed on" "$(drive text Edit1)" "Ключ-1x9"
+click Label3 5                   # the folder's name
+expect "the folder name" "$(clipboard)" "keys"
+screenshot windows-expanded.png
+drive pick ComboBox5 0
+sleep 0.3
+screenshot windows-collapsed.png
+read -r left top width height < <(drive window)
+xdotool mousemove "$((left + width - 12))" "$((top + 12))" click 1   # the title bar's close button
+for _ in $(seq 50); do [ -f "$work/program/sorvane.ini" ] && break; sleep 0.2; done
+grep -q '^WindowState=Сжать окно' "$work/program/sorvane.ini" || fail "the settings were not written at close"
+echo "user_scenario: passed"

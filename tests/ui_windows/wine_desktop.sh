@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced: start_wine_desktop PREFIX starts an X server of its own and readies the Wine prefix, so
+# that Wine programs run inside Wine's virtual desktop (Wine draws the frames itself; no window
+# manager is needed). Everything stops when the sourcing script exits.
+start_wine_desktop() {
+    export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" PATH="/usr/lib/wine:$PATH"
+    # Cyrillic file names pass through Wine under a Russian UTF-8 locale (ANSI code page 1251).
+    if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8; fi
+    local display=90
+    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    wine_desktop_xvfb=$!
+    trap stop_wine_desktop EXIT
+    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
+    export DISPLAY=":$display"
+    mkdir -p "$WINEPREFIX"
+    wineserver -k 2>/dev/null || true
+    [ -f "$WINEPREFIX/system.reg" ] || wine64 wineboot --init >/dev/null 2>&1
+    wine64 reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine64 reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+}
+
+stop_wine_desktop() {
+    wineserver -k 2>/dev/null || true
+    kill "$wine_desktop_xvfb" 2>/dev/null || true
+}
+
+# A Unix path as Wine's programs see it (the Unix root is drive Z:).
+windows_path() { printf 'Z:%s' "$(realpath "$1" | tr / '\\')"; }
