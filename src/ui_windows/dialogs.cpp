@@ -3,7 +3,11 @@
 
 #include <commdlg.h>
 
+#include <stdexcept>
+
 #include <vector>
+
+#include "ui_windows/system_library.h"
 
 namespace sorvane {
 namespace {
@@ -25,8 +29,15 @@ std::optional<std::u16string> Choose(HWND owner, bool save) {
     dialog.nMaxFile = kNameCapacity;
     // The working folder is the folder panel's: the dialog must not move it.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR;
-    const BOOL chosen = save ? ::GetSaveFileNameW(&dialog) : ::GetOpenFileNameW(&dialog);
-    if (!chosen) return std::nullopt;
+    using Dialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static const auto open = SystemFunction<Dialog>(L"comdlg32.dll", "GetOpenFileNameW");
+    static const auto save_as = SystemFunction<Dialog>(L"comdlg32.dll", "GetSaveFileNameW");
+    const Dialog show = save ? save_as : open;
+    EnterComApartment();  // the dialogs' folder views are COM's
+    if (show == nullptr) {
+        throw std::runtime_error("Диалог выбора файла недоступен (comdlg32.dll)");
+    }
+    if (!show(&dialog)) return std::nullopt;
     return std::u16string(reinterpret_cast<const char16_t*>(name.data()));
 }
 

@@ -6,7 +6,10 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+
+#include "ui_windows/system_library.h"
 
 namespace sorvane {
 namespace {
@@ -15,6 +18,8 @@ namespace {
 DEFINE_GUID(kIsPasswordProperty, 0xe8482eb1, 0x687c, 0x497b, 0xbe, 0xbc, 0x03, 0xbe, 0x53, 0xec, 0x14, 0x54);
 
 constexpr UINT_PTR kSubclassId = 0x5345;  // any number unique on the box
+// Tells the accessibility clients once the window runs: loading COM for it would hold up the start.
+constexpr UINT kAnnounce = WM_APP + 0x5345;
 
 // Whether the message came from another thread (another process, or a hook's helper thread), sent
 // or notified.
@@ -37,21 +42,24 @@ SecretEdit::~SecretEdit() {
 
 void SecretEdit::SetMasked(bool masked) {
     if (masked == masked_) return;
-    masked_ = masked;
-    AnnounceAsPassword(masked);
+    masked_ = masked;  // the text is kept from other processes from now on
+    ::PostMessageW(box_, kAnnounce, 0, 0);
     // Clients that cache the value learn that it changed.
     ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, box_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void SecretEdit::AnnounceAsPassword(bool password) {
+    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    static const auto create = SystemFunction<CreateInstance>(L"ole32.dll", "CoCreateInstance");
     IAccPropServices* services = nullptr;
-    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                  reinterpret_cast<void**>(&services)))) {
+    if (!EnterComApartment() || create == nullptr ||
+        FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&services)))) {
         return;  // no annotation service: the text itself still stays in this process
     }
     if (password) {
         VARIANT yes;
-        ::VariantInit(&yes);
+        std::memset(&yes, 0, sizeof yes);
         yes.vt = VT_BOOL;
         yes.boolVal = VARIANT_TRUE;
         services->SetHwndProp(box_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kIsPasswordProperty, yes);
@@ -96,8 +104,12 @@ LRESULT SecretEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_GETTEXTLENGTH:
             if (masked_ && !own_read_ && SentFromElsewhere()) return 0;
             break;
+        case kAnnounce:
+            if (announced_ != masked_) AnnounceAsPassword(masked_);
+            announced_ = masked_;
+            return 0;
         case WM_DESTROY:
-            if (masked_) AnnounceAsPassword(false);  // annotations outlive their window otherwise
+            if (announced_) AnnounceAsPassword(false);  // annotations outlive their window otherwise
             break;
         case WM_SETTEXT: {
             const LRESULT result = ::DefSubclassProc(box_, message, wparam, lparam);

@@ -36,6 +36,7 @@ private:
     HWND box_;
     std::function<void(std::u16string_view)> copy_key_;
     bool masked_ = false;
+    bool announced_ = false;         // what accessibility clients were last told
     mutable bool own_read_ = false;  // set while this program reads its own text
 };
 
