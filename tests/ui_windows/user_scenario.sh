@@ -61,4 +61,17 @@ read -r left top width height < <(drive window)
 xdotool mousemove "$((left + width - 12))" "$((top + 12))" click 1   # the title bar's close button
 for _ in $(seq 50); do [ -f "$work/program/sorvane.ini" ] && break; sleep 0.2; done
 grep -q '^WindowState=Сжать окно' "$work/program/sorvane.ini" || fail "the settings were not written at close"
+
+# At 150 %: every place and size scaled, the window whole.
+set_wine_density 144
+(cd "$work/keys" && exec wine64 "$work/program/sorvane.exe") >/dev/null 2>&1 &
+for _ in $(seq 100); do drive window >/dev/null 2>&1 && break; sleep 0.2; done
+read -r left top width height < <(drive place Button1)
+expect "Button1's size at 150 %" "$width $height" "374 45"
+read -r left top width height < <(drive window)
+expect "the collapsed window's width at 150 %" "$((width > 380 && width < 400))" "1"
+screenshot windows-collapsed-150.png
+drive pick ComboBox5 1
+read -r left top width height < <(drive window)
+expect "the expanded window's width at 150 %" "$((width > 760 && width < 790))" "1"
 echo "user_scenario: passed"
