@@ -203,6 +203,39 @@ std::optional<std::u16string> RemoteWindow::TakeMessage(DWORD wait_milliseconds)
     return std::nullopt;
 }
 
+bool RemoteWindow::AnswerFileDialog(const std::optional<std::filesystem::path>& file, DWORD wait_milliseconds) const {
+    for (DWORD waited = 0; waited <= wait_milliseconds; waited += 50) {
+        const HWND dialog = FindWindowOf(process_.dwProcessId, L"#32770");
+        // The file name box: an edit inside the combo box cmb13, or the edit edt1.
+        HWND name = nullptr;
+        if (dialog != nullptr) {
+            for (const int id : {0x47C, 0x480}) {
+                HWND control = ::GetDlgItem(dialog, id);
+                while (control != nullptr && name == nullptr) {
+                    wchar_t window_class[32] = {};
+                    ::GetClassNameW(control, window_class, 32);
+                    if (_wcsicmp(window_class, L"Edit") == 0) name = control;
+                    control = ::FindWindowExW(control, nullptr, nullptr, nullptr);
+                }
+                if (name != nullptr) break;
+            }
+        }
+        if (name == nullptr) {
+            ::Sleep(50);
+            continue;
+        }
+        if (file) {
+            const std::wstring path = file->wstring();
+            Send(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        }
+        ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(file ? IDOK : IDCANCEL, BN_CLICKED), 0);
+        for (int attempt = 0; attempt < 200 && ::IsWindow(dialog); ++attempt) ::Sleep(25);
+        Settle();
+        return true;
+    }
+    return false;
+}
+
 void RemoteWindow::Settle() const { Send(window_, WM_NULL); }
 
 DWORD RemoteWindow::Close() {

@@ -57,6 +57,9 @@ public:
 
     // Waits for the program's message box, gives its text and presses OK; nothing if none came.
     std::optional<std::u16string> TakeMessage(DWORD wait_milliseconds = 5000) const;
+    // Waits for the program's open or save dialog and answers it with the file's path, or cancels it
+    // without one; false if no dialog came.
+    bool AnswerFileDialog(const std::optional<std::filesystem::path>& file, DWORD wait_milliseconds = 10000) const;
     // Waits until every message sent so far has been handled.
     void Settle() const;
 

@@ -325,6 +325,27 @@ TEST_F(WindowTest, folderNamesGoToTheBoxesAndTheClipboard) {
     EXPECT_EQ(window->Count(L"FileListBox1"), 1);
 }
 
+TEST_F(WindowTest, masterKeyFileSavedAndChosenThroughTheSystemDialogs) {
+    const std::u16string key = u"ключ под мастером";
+    WriteKeyLine(keys_ / "a.key", EncodeKey(key, u"мастер"));
+    auto window = Start();
+    window->SetText(L"Edit4", u"мастер");
+    window->Click(L"Button10");
+    ASSERT_TRUE(window->AnswerFileDialog(temp_ / "master.txt"));
+    EXPECT_TRUE(fs::exists(temp_ / "master.txt"));
+    // Cancelled: the master field stays as it was.
+    window->Click(L"Button9");
+    ASSERT_TRUE(window->AnswerFileDialog(std::nullopt));
+    EXPECT_EQ(window->Text(L"Edit4"), u"мастер");
+    window->Click(L"Button9");
+    ASSERT_TRUE(window->AnswerFileDialog(temp_ / "master.txt"));
+    EXPECT_EQ(window->Text(L"Edit4"), (temp_ / "master.txt").u16string());
+    // The saved file holds the master key: a key under it copies back whole.
+    Select(*window, u"a.key");
+    window->Click(L"Button1");
+    EXPECT_EQ(ClipboardText(), key);
+}
+
 TEST_F(WindowTest, settingsAreWrittenAtCloseAndRestoredAtStart) {
     {
         auto window = Start();
