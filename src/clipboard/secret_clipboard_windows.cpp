@@ -96,14 +96,16 @@ ClipboardPut Put(std::u16string_view text, bool secret) {
         // The marks first: a monitor that wakes on the text finds them already there.
         std::u16string terminated(text);
         terminated.push_back(u'\0');
-        if ((secret && !MarkAsSecret()) ||
-            !SetFormat(CF_UNICODETEXT, terminated.data(), terminated.size() * sizeof(char16_t))) {
-            const DWORD error = ::GetLastError();
+        const bool put = (!secret || MarkAsSecret()) &&
+                         SetFormat(CF_UNICODETEXT, terminated.data(), terminated.size() * sizeof(char16_t));
+        const DWORD error = ::GetLastError();
+        ::SecureZeroMemory(terminated.data(), terminated.size() * sizeof(char16_t));
+        if (!put) {
             ::EmptyClipboard();  // never a key without its marks
             return {0, error != 0 ? error : ERROR_NOT_ENOUGH_MEMORY};
         }
-        ::SecureZeroMemory(terminated.data(), terminated.size() * sizeof(char16_t));
     }
+    // Only once closed: the system counts the change then (Wine does).
     return {::GetClipboardSequenceNumber(), 0};
 }
 

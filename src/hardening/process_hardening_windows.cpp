@@ -25,6 +25,9 @@ LONG WINAPI EndWithoutReport(EXCEPTION_POINTERS*) {
 }  // namespace
 
 void HardenProcess() {
+    // Libraries that the system loads later on its own (and ours, by name) come from the system
+    // folder alone, never from a planted copy in the program's folder or the working folder.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     ::SetErrorMode(::GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     ::SetUnhandledExceptionFilter(&EndWithoutReport);
     if (const HRESULT result = ::WerSetFlags(kReportWithoutHeap); FAILED(result))

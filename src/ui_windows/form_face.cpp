@@ -117,9 +117,11 @@ int FormWindow::Number(Control control) {
 void FormWindow::SetMasked(Control control, bool masked) {
     Placed& placed = Find(control);
     masked_[control] = masked;
-    ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(masked ? mask_font_ : plain_font_), TRUE);
     const auto secret = secret_edits_.find(&placed);
-    if (secret != secret_edits_.end()) secret->second->SetMasked(masked);
+    // Masked before the font changes, so that no other program gives it a font of its own between.
+    if (secret != secret_edits_.end() && masked) secret->second->SetMasked(true);
+    SetFontOf(placed, masked ? mask_font_ : plain_font_);
+    if (secret != secret_edits_.end() && !masked) secret->second->SetMasked(false);
 }
 
 void FormWindow::SetHint(Control control, std::u16string_view hint) {
@@ -211,6 +213,10 @@ void FormWindow::ClearKeyFromClipboard() {
 }
 
 void FormWindow::ReleaseFonts() {
+    // The window is closing: masked boxes go first, so that no stand-in face ever draws their keys.
+    for (const auto& [control, masked] : masked_) {
+        if (masked) ::ShowWindow(Find(control).window, SW_HIDE);
+    }
     pass_font_file_.Release();
     tahoma_font_file_.Release();
 }

@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <cwchar>
+#include <functional>
 #include <utility>
 
 #include "folders/shipped_files.h"
@@ -150,6 +151,8 @@ void FormWindow::CreateControls() {
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                  instance_, nullptr);
     ::SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, Scale(400));
+    // The master field's hint may be its decoded master key: kept from others while it is masked.
+    ::SetWindowSubclass(tooltip_, ControlProcedure, kControlSubclassId, reinterpret_cast<DWORD_PTR>(this));
     for (Placed& placed : controls_) {
         if (!placed.hint.empty() || Named(*placed.design, L"Edit4")) AddHint(placed);
     }
@@ -176,8 +179,9 @@ void FormWindow::CreateControl(std::size_t index) {
         case ControlKind::SecretEdit:
             // Keys and master key paths of any length.
             ::SendMessageW(placed.window, EM_SETLIMITTEXT, 0, 0);
-            secret_edits_[&placed] =
-                std::make_unique<SecretEdit>(placed.window, [this](std::u16string_view key) { CopyKey(key); });
+            // A clipboard that cannot be opened is reported, never thrown through the system's frames.
+            secret_edits_[&placed] = std::make_unique<SecretEdit>(
+                placed.window, [this](std::u16string_view key) { Dispatch([this, key] { CopyKey(key); }); });
             break;
         case ControlKind::SpinEdit:
             spin_arrows_ = ::CreateWindowExW(
@@ -246,7 +250,7 @@ void FormWindow::ApplyFonts() {
         for (const auto& [control, is_masked] : masked_) {
             masked = masked || (is_masked && Named(*placed.design, DesignName(control)));
         }
-        ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(masked ? mask_font_ : plain_font_), TRUE);
+        SetFontOf(placed, masked ? mask_font_ : plain_font_);
     }
     ::SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(plain_font_), TRUE);
 }
@@ -266,6 +270,20 @@ void FormWindow::ChangeDensity(UINT dpi, const RECT& suggested) {
                    suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void FormWindow::SetFontOf(const Placed& placed, HFONT font) {
+    const auto secret = secret_edits_.find(&placed);
+    if (secret != secret_edits_.end()) {
+        secret->second->SetFont(font);
+    } else {
+        ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+}
+
+bool FormWindow::IsMasked(Control control) const {
+    const auto masked = masked_.find(control);
+    return masked != masked_.end() && masked->second;
+}
+
 int FormWindow::Scale(int design) const { return ::MulDiv(design, static_cast<int>(dpi_), 96); }
 int FormWindow::Unscale(int pixels) const { return ::MulDiv(pixels, 96, static_cast<int>(dpi_)); }
 
@@ -281,8 +299,19 @@ FormWindow::Placed& FormWindow::Find(Control control) {
     return const_cast<Placed&>(*static_cast<const FormWindow*>(this)->FindByName(DesignName(control)));
 }
 
+void FormWindow::Dispatch(const std::function<void()>& work) {
+    if (!form_) return;
+    ++busy_;
+    form_->Run(work);
+    // A close asked for inside a handler's message box or dialog comes once the handler is done.
+    if (--busy_ == 0 && close_pending_) {
+        close_pending_ = false;
+        ::PostMessageW(window_, WM_CLOSE, 0, 0);
+    }
+}
+
 void FormWindow::Forward(void (TForm1::*handler)()) {
-    if (form_) form_->Run([this, handler] { ((*form_).*handler)(); });
+    Dispatch([this, handler] { ((*form_).*handler)(); });
 }
 
 void FormWindow::Command(int id, int notification) {
@@ -319,16 +348,16 @@ void FormWindow::Command(int id, int notification) {
         Forward(&TForm1::ComboBox5Change);
     } else if (Named(design, L"DriveComboBox1") && notification == CBN_SELCHANGE) {
         const int index_picked = selected();
-        form_->Run([&] { form_->DriveComboBox1Change(index_picked); });
+        Dispatch([&] { form_->DriveComboBox1Change(index_picked); });
     } else if (Named(design, L"FilterComboBox1") && notification == CBN_SELCHANGE) {
         const int index_picked = selected();
-        form_->Run([&] { form_->FilterComboBox1Change(index_picked); });
+        Dispatch([&] { form_->FilterComboBox1Change(index_picked); });
     } else if (Named(design, L"FileListBox1") && notification == LBN_SELCHANGE) {
         const int row = static_cast<int>(::SendMessageW(placed.window, LB_GETCURSEL, 0, 0));
-        form_->Run([&] { form_->FileListBox1Select(row); });
+        Dispatch([&] { form_->FileListBox1Select(row); });
     } else if (Named(design, L"DirectoryListBox1") && notification == LBN_DBLCLK) {
         const int line = static_cast<int>(::SendMessageW(placed.window, LB_GETCURSEL, 0, 0));
-        form_->Run([&] { form_->DirectoryListBox1Enter(line); });
+        Dispatch([&] { form_->DirectoryListBox1Enter(line); });
     }
 }
 
@@ -383,7 +412,7 @@ bool FormWindow::PreTranslate(MSG& message) {
     if (message.hwnd == folders->window) {
         if (message.wParam == VK_RETURN) {
             const int line = static_cast<int>(::SendMessageW(folders->window, LB_GETCURSEL, 0, 0));
-            form_->Run([&] { form_->DirectoryListBox1Enter(line); });
+            Dispatch([&] { form_->DirectoryListBox1Enter(line); });
             return true;
         }
         // The folder label cannot take the focus: its copy is the folder list's Ctrl+C.
@@ -396,6 +425,11 @@ bool FormWindow::PreTranslate(MSG& message) {
 }
 
 LRESULT FormWindow::HandleControl(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (control == tooltip_ && (message == WM_GETTEXT || message == WM_GETTEXTLENGTH) &&
+        ::InSendMessageEx(nullptr) != ISMEX_NOSEND && IsMasked(Control::Edit4)) {
+        if (message == WM_GETTEXT && wparam > 0 && lparam != 0) reinterpret_cast<wchar_t*>(lparam)[0] = L'\0';
+        return 0;
+    }
     const LRESULT result = ::DefSubclassProc(control, message, wparam, lparam);
     const Placed* check_box = FindByName(L"CheckBox1");
     if (control == check_box->window &&
@@ -417,8 +451,11 @@ LRESULT CALLBACK FormWindow::ControlProcedure(HWND control, UINT message, WPARAM
     return reinterpret_cast<FormWindow*>(self)->HandleControl(control, message, wparam, lparam);
 }
 
-void FormWindow::Close(bool unattended) {
-    unattended_ = unattended;
+void FormWindow::Close() {
+    if (busy_ > 0) {
+        close_pending_ = true;
+        return;
+    }
     // A failed save is shown, and the window closes all the same: the user must be able to quit.
     if (form_) form_->Run([this] { form_->FormClose(); });
     form_.reset();
@@ -428,6 +465,9 @@ void FormWindow::Close(bool unattended) {
 LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_COMMAND:
+            // A program that sent it (an assistive tool pressing a button) is not held up by a
+            // message box or dialog that the command shows.
+            if (::InSendMessage()) ::ReplyMessage(0);
             if (lparam != 0) Command(LOWORD(wparam), HIWORD(wparam));
             return 0;
         case WM_MEASUREITEM:
@@ -446,13 +486,17 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             ChangeDensity(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
             return 0;
         case WM_CLOSE:
-            Close(false);
+            Close();
             return 0;
         case WM_QUERYENDSESSION:
             return TRUE;
         case WM_ENDSESSION:
-            // The session ends: the settings are saved as at close, with nobody to answer a box.
-            if (wparam != FALSE && window_ != nullptr) Close(true);
+            // The session ends and the process with it, perhaps inside a handler's message box: what
+            // a close does is done, with nobody to answer a box, and nothing is destroyed under it.
+            if (wparam != FALSE && form_ && !unattended_) {
+                unattended_ = true;
+                form_->Run([this] { form_->FormClose(); });
+            }
             return 0;
         case WM_DESTROY:
             window_ = nullptr;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,8 +82,12 @@ private:
     void CreateControl(std::size_t index);
     void AddHint(Placed& placed);
     void Command(int id, int notification);
-    // FormClose, then the window goes; unattended at the session's end.
-    void Close(bool unattended);
+    // FormClose, then the window goes; once the running handler is done if one runs.
+    void Close();
+    // Runs work of the form (a handler); an error that escapes it is shown.
+    void Dispatch(const std::function<void()>& work);
+    void SetFontOf(const Placed& placed, HFONT font);
+    bool IsMasked(Control control) const;
     void ChangeDensity(UINT dpi, const RECT& suggested);
     void ApplyFonts();
     void PlaceControl(const Placed& placed);
@@ -99,7 +104,6 @@ private:
     Placed& Find(Control control);
     const Placed& Find(Control control) const;
     const Placed* FindByName(const wchar_t* name) const;
-    bool IsMaskable(Control control) const;
 
     HINSTANCE instance_;
     std::u16string program_directory_;
@@ -117,6 +121,8 @@ private:
     HWND spin_arrows_ = nullptr;
     // Set at the session's end: nobody is there to answer a message box.
     bool unattended_ = false;
+    int busy_ = 0;  // handlers running (one inside another's message box, say)
+    bool close_pending_ = false;
     int clear_delay_seconds_ = 0;
     std::optional<std::uint32_t> copied_key_;  // the clipboard's sequence number after our key went on it
     unsigned shown_lines_ = ~0U;

@@ -2,6 +2,7 @@
 #include "ui_windows/secret_edit.h"
 
 #include <commctrl.h>
+#include <imm.h>
 #include <initguid.h>
 #include <oleacc.h>
 
@@ -28,6 +29,26 @@ bool SentFromElsewhere() { return ::InSendMessageEx(nullptr) != ISMEX_NOSEND; }
 // The system's copy of the window text (what GetWindowText gives other processes) stays empty.
 void ForgetSystemCopy(HWND box) { ::DefWindowProcW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"")); }
 
+// Sets the flag while it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Raised() { flag_ = before_; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+// Messages that tell another program about a masked box's text: its length, the selection's or a
+// character's place, its buffer.
+bool Measures(UINT message) {
+    return message == WM_GETTEXTLENGTH || message == EM_LINELENGTH || message == EM_GETSEL ||
+           message == EM_POSFROMCHAR || message == EM_CHARFROMPOS || message == EM_GETHANDLE;
+}
+
 }  // namespace
 
 SecretEdit::SecretEdit(HWND box, std::function<void(std::u16string_view)> copy_key)
@@ -43,6 +64,8 @@ SecretEdit::~SecretEdit() {
 void SecretEdit::SetMasked(bool masked) {
     if (masked == masked_) return;
     masked_ = masked;  // the text is kept from other processes from now on
+    // No input method learns the keys, as for a password box.
+    ::ImmAssociateContextEx(box_, nullptr, masked ? 0 : IACE_DEFAULT);
     ::PostMessageW(box_, kAnnounce, 0, 0);
     // Clients that cache the value learn that it changed.
     ::NotifyWinEvent(EVENT_OBJECT_STATECHANGE, box_, OBJID_CLIENT, CHILDID_SELF);
@@ -71,12 +94,16 @@ void SecretEdit::AnnounceAsPassword(bool password) {
     services->Release();
 }
 
+void SecretEdit::SetFont(HFONT font) {
+    const Raised own(own_font_);
+    ::SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+}
+
 std::u16string SecretEdit::Text() const {
-    own_read_ = true;
+    const Raised own(own_read_);
     const int length = ::GetWindowTextLengthW(box_);
     std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
     const int got = ::GetWindowTextW(box_, text.data(), length + 1);
-    own_read_ = false;
     std::u16string result(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(std::max(got, 0)));
     ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
     return result;
@@ -93,17 +120,31 @@ std::u16string SecretEdit::Selection() const {
 }
 
 LRESULT SecretEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+    const bool guarded = masked_ && !own_read_ && SentFromElsewhere();
+    if (guarded && Measures(message)) return 0;
     switch (message) {
         case WM_GETTEXT:
         case EM_GETLINE:
-            if (masked_ && !own_read_ && SentFromElsewhere()) {
+            if (guarded) {
                 if (wparam > 0 && lparam != 0 && message == WM_GETTEXT) reinterpret_cast<wchar_t*>(lparam)[0] = L'\0';
                 return 0;
             }
             break;
-        case WM_GETTEXTLENGTH:
-            if (masked_ && !own_read_ && SentFromElsewhere()) return 0;
+        case WM_SETFONT:
+            if (masked_ && !own_font_) return 0;  // another program's readable font
             break;
+        case WM_KEYDOWN:
+        case WM_CHAR:
+        case WM_CONTEXTMENU: {
+            // The user's Ctrl+C, Ctrl+X, Ctrl+Insert, Shift+Delete and the box's menu: their copy and
+            // cut. A key posted by another program leaves the keyboard's state as it is.
+            const bool held = ::GetKeyState(VK_CONTROL) < 0 || (message == WM_KEYDOWN && ::GetKeyState(VK_SHIFT) < 0);
+            if (!SentFromElsewhere() && (message == WM_CONTEXTMENU || held)) {
+                const Raised user(user_copy_);
+                return ::DefSubclassProc(box_, message, wparam, lparam);
+            }
+            break;
+        }
         case kAnnounce:
             if (announced_ != masked_) AnnounceAsPassword(masked_);
             announced_ = masked_;
@@ -118,6 +159,7 @@ LRESULT SecretEdit::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         }
         case WM_COPY:
         case WM_CUT: {
+            if (masked_ && !user_copy_) return 0;  // sent or posted by another program
             std::u16string selection = Selection();
             if (selection.empty()) return 0;
             copy_key_(selection);

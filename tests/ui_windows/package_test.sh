@@ -23,6 +23,8 @@ start_and_close() {
     local left top width height
     read -r left top width height < <(drive window) || fail "$1: the window did not come"
     xdotool mousemove "$((left + width - 12))" "$((top + 12))" click 1
+    for _ in $(seq 150); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
+    kill -0 "$program" 2>/dev/null && fail "$1: still running 30 s after its close button"
     wait "$program" || fail "$1: did not end well"
 }
 
@@ -41,11 +43,11 @@ start_and_close "$work/portable/sorvane.exe" "$work/portable"
 
 # The installer: per user, no administrator, into the user's programs folder, with a Start-menu entry.
 wine64 "$installer" /S
-user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Sorvane 2>/dev/null | head -1)
+user_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Sorvane 2>/dev/null | head -1 || true)
 [ -n "$user_dir" ] || fail "nothing installed into the user's programs folder"
 for file in "${shipped[@]}" Uninstall.exe; do [ -f "$user_dir/$file" ] || fail "the installation lacks $file"; done
-start_menu=$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Sorvane.lnk)
-[ -f "$start_menu" ] || fail "no Start-menu entry"
+start_menu=$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Sorvane.lnk 2>/dev/null || true)
+[ -n "$start_menu" ] && [ -f "$start_menu" ] || fail "no Start-menu entry"
 start_and_close "$user_dir/sorvane.exe" "$user_dir"
 [ -f "$user_dir/sorvane.ini" ] || fail "the installed program kept no settings beside itself"
 printf 'key\r\n' >"$user_dir/mine.key"

@@ -25,7 +25,9 @@ BOOL CALLBACK TakeIfMatches(HWND window, LPARAM lparam) {
     ::GetWindowThreadProcessId(window, &process);
     wchar_t window_class[64] = {};
     ::GetClassNameW(window, window_class, 64);
-    if (process == search.process && std::wcscmp(window_class, search.window_class) == 0 && ::IsWindowVisible(window)) {
+    // Process 0 stands for any.
+    if ((search.process == 0 || process == search.process) && std::wcscmp(window_class, search.window_class) == 0 &&
+        ::IsWindowVisible(window)) {
         search.found = window;
         return FALSE;
     }
@@ -70,8 +72,9 @@ RemoteWindow::RemoteWindow(const std::filesystem::path& program, const std::file
     Settle();
 }
 
-RemoteWindow::RemoteWindow() : window_(::FindWindowW(kWindowClassName, nullptr)) {
-    if (window_ == nullptr) throw std::runtime_error("no window of sorvane.exe");
+RemoteWindow::RemoteWindow() : window_(FindWindowOf(0, kWindowClassName)) {
+    // Only once shown: before, its start-up is still placing it.
+    if (window_ == nullptr) throw std::runtime_error("no window of sorvane.exe shown");
     ::GetWindowThreadProcessId(window_, &process_.dwProcessId);
 }
 
@@ -105,6 +108,7 @@ void RemoteWindow::Type(const wchar_t* name, std::u16string_view text) const {
     HWND box = Control(name);
     if (HWND edit = ::FindWindowExW(box, nullptr, L"Edit", nullptr); edit != nullptr) box = edit;
     for (const char16_t c : text) Send(box, WM_CHAR, c, 1);
+    Settle();  // the window answers a sent message before its handler is done
 }
 
 void RemoteWindow::Click(const wchar_t* name) const {

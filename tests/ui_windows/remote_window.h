@@ -17,7 +17,7 @@ class RemoteWindow {
 public:
     // Starts the program in the working folder and waits for its window; throws when it does not come.
     RemoteWindow(const std::filesystem::path& program, const std::filesystem::path& working_folder);
-    // The window of a sorvane.exe running already; throws when there is none.
+    // The shown window of a sorvane.exe running already; throws when there is none.
     RemoteWindow();
     ~RemoteWindow();
     RemoteWindow(const RemoteWindow&) = delete;

@@ -26,7 +26,16 @@ click() {
     sleep 0.3
 }
 expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
-clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# Waits a little for the clipboard to hold the text (Wine hands it to X11 in its own time).
+expect_clipboard() {
+    local got=""
+    for _ in $(seq 50); do
+        got=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$got" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: expected '$2' on the clipboard, got '$got'"
+}
 screenshot() {
     [ -n "${SORVANE_SCREENSHOTS:-}" ] || return 0
     local left top width height
@@ -40,7 +49,7 @@ drive window >/dev/null || fail "the window did not come"
 
 click FileListBox1 20 6          # the first file: mail.key
 click Button1                    # copy its key
-expect "the copied key" "$(clipboard)" "Ключ-1"
+expect_clipboard "the copied key" "Ключ-1"
 expect "a masked box, read from outside" "$(drive text Edit1)" ""
 click RadioButton2 8             # show the keys
 expect "the shown key box" "$(drive text Edit1)" "Ключ-1"
@@ -51,8 +60,13 @@ click RadioButton2 8
 click Edit1
 xdotool key End type "x9"
 expect "typed on" "$(drive text Edit1)" "Ключ-1x9"
+click RadioButton1 8             # masked again: the user's own Ctrl+C still copies
+click Edit1
+xdotool key Home shift+End ctrl+c
+expect_clipboard "copied out of the masked box" "Ключ-1x9"
+click RadioButton2 8
 click Label3 5                   # the folder's name
-expect "the folder name" "$(clipboard)" "keys"
+expect_clipboard "the folder name" "keys"
 screenshot windows-expanded.png
 drive pick ComboBox5 0
 sleep 0.3
@@ -69,9 +83,9 @@ for _ in $(seq 100); do drive window >/dev/null 2>&1 && break; sleep 0.2; done
 read -r left top width height < <(drive place Button1)
 expect "Button1's size at 150 %" "$width $height" "374 45"
 read -r left top width height < <(drive window)
-expect "the collapsed window's width at 150 %" "$((width > 380 && width < 400))" "1"
+expect "the collapsed window's width at 150 % ($width)" "$((width > 380 && width < 400))" "1"
 screenshot windows-collapsed-150.png
 drive pick ComboBox5 1
 read -r left top width height < <(drive window)
-expect "the expanded window's width at 150 %" "$((width > 760 && width < 790))" "1"
+expect "the expanded window's width at 150 % ($width)" "$((width > 760 && width < 790))" "1"
 echo "user_scenario: passed"

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "clipboard/secret_clipboard_windows.h"
 #include "keystore/key_chain.h"
 #include "keystore/key_file.h"
 #include "keystore/remembered_master_field.h"
@@ -165,11 +166,27 @@ TEST_F(WindowTest, maskedBoxesKeepTheirTextFromOtherProcesses) {
     EXPECT_EQ(window->Text(L"Edit4"), u"master");
 }
 
-TEST_F(WindowTest, copyOutOfAKeyBoxGoesToTheClipboardAsASecret) {
+TEST_F(WindowTest, maskedBoxesGiveOtherProcessesNoLengthNoCopyAndNoFontOfTheirOwn) {
     auto window = Start();
+    const HWND box = window->Control(L"Edit1");
     window->SetText(L"Edit1", u"copied key");
-    ::SendMessageW(window->Control(L"Edit1"), EM_SETSEL, 0, -1);
-    ::SendMessageW(window->Control(L"Edit1"), WM_COPY, 0, 0);
+    PutTextOnClipboard(u"before");
+    ::SendMessageW(box, EM_SETSEL, 0, -1);
+    EXPECT_EQ(::SendMessageW(box, EM_LINELENGTH, 0, 0), 0);
+    EXPECT_EQ(::SendMessageW(box, EM_GETSEL, 0, 0), 0);
+    ::SendMessageW(box, WM_COPY, 0, 0);
+    ::PostMessageW(box, WM_CHAR, 3, 0);  // a Ctrl+C without the key held
+    window->Settle();
+    EXPECT_EQ(ClipboardText(), u"before");
+    const LRESULT font = ::SendMessageW(box, WM_GETFONT, 0, 0);
+    ::SendMessageW(box, WM_SETFONT, 0, TRUE);  // the system's readable font
+    EXPECT_EQ(::SendMessageW(box, WM_GETFONT, 0, 0), font);
+
+    // Shown, the box is an ordinary one, and what is copied out of it is still marked as a secret.
+    ShowKeys(*window);
+    EXPECT_EQ(::SendMessageW(box, EM_LINELENGTH, 0, 0), 10);
+    ::SendMessageW(box, EM_SETSEL, 0, -1);
+    ::SendMessageW(box, WM_COPY, 0, 0);
     EXPECT_EQ(ClipboardText(), u"copied key");
     EXPECT_TRUE(ClipboardMarkedSecret());
 }

@@ -6,13 +6,16 @@ start_wine_desktop() {
     export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" PATH="/usr/lib/wine:$PATH"
     # Cyrillic file names pass through Wine under a Russian UTF-8 locale (ANSI code page 1251).
     if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8; fi
-    local display=90
-    while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-    Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    # The server takes a free display itself and says which (tests run side by side).
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
     wine_desktop_xvfb=$!
     trap stop_wine_desktop EXIT
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
-    export DISPLAY=":$display"
+    for _ in $(seq 200); do [ -s "$display_file" ] && break; sleep 0.05; done
+    kill -0 "$wine_desktop_xvfb" && [ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$(tr -d '\n' <"$display_file")"
+    rm -f "$display_file"
     mkdir -p "$WINEPREFIX"
     wineserver -k 2>/dev/null || true
     [ -f "$WINEPREFIX/system.reg" ] || wine64 wineboot --init >/dev/null 2>&1
