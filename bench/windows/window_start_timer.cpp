@@ -70,8 +70,8 @@ int wmain(int argc, wchar_t* argv[]) {
     for (int i = 2; i < argc; ++i) {
         std::vector<double>& runs = times[static_cast<std::size_t>(i - 2)];
         std::sort(runs.begin(), runs.end());
-        std::printf("%ls: median %.1f ms, fastest %.1f ms (%d runs)\n", argv[i], runs[runs.size() / 2], runs.front(),
-                    rounds);
+        std::printf("%ls: median %.1f ms, fastest %.1f ms, quartiles %.1f and %.1f ms (%d runs)\n", argv[i],
+                    runs[runs.size() / 2], runs.front(), runs[runs.size() / 4], runs[runs.size() * 3 / 4], rounds);
     }
     return 0;
 }

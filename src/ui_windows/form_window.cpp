@@ -169,11 +169,15 @@ void FormWindow::CreateControl(std::size_t index) {
     Placed& placed = controls_[index];
     const DesignControl& design = *placed.design;
     const ClassAndStyle kind = ClassOf(design);
-    DWORD style = kind.style;
-    std::u16string text(design.text);
+    const std::u16string text(design.text);
+    const Bounds& b = placed.bounds;
+    const bool drops = design.kind == ControlKind::ComboBox || design.kind == ControlKind::PickList;
+    // Made at its place and given its font at once: every later change costs Wine a round trip.
     placed.window = ::CreateWindowExW(
-        kind.ex_style, kind.window_class, reinterpret_cast<const wchar_t*>(text.c_str()), style, 0, 0, 0, 0, window_,
+        kind.ex_style, kind.window_class, reinterpret_cast<const wchar_t*>(text.c_str()), kind.style, Scale(b.left),
+        Scale(b.top), Scale(b.width), Scale(drops ? b.height + kDropDownHeight : b.height), window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)), instance_, nullptr);
+    ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(plain_font_), FALSE);
     std::u16string item;
     switch (design.kind) {
         case ControlKind::SecretEdit:
