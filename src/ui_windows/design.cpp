@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_windows/design.h"
 
+#include <cwchar>
+
 #include "form/form.h"
 
 namespace sorvane {
@@ -83,6 +85,13 @@ const std::vector<DesignControl>& WindowDesign() {
         {L"Button11", K::Button, {0, 439, 20, 18}, u"<>", u"Используйте \"Сжать окно для востановления\"", {}},
     };
     return design;
+}
+
+bool IsNamed(const DesignControl& design, const wchar_t* name) { return std::wcscmp(design.name, name) == 0; }
+
+bool TakesFocus(const DesignControl& design) {
+    return design.kind != ControlKind::Label && design.kind != ControlKind::FolderLabel &&
+           design.kind != ControlKind::GroupBox;
 }
 
 const wchar_t* DesignName(Control control) {

@@ -46,6 +46,11 @@ inline constexpr int kDesignFrameHeight = 28;
 inline constexpr int kFirstControlId = 1000;
 inline constexpr wchar_t kWindowClassName[] = L"SorvaneForm1";
 
+// Whether the control is the design's control of this name.
+bool IsNamed(const DesignControl& design, const wchar_t* name);
+// Whether the control takes the keyboard's focus (labels and the group box do not).
+bool TakesFocus(const DesignControl& design);
+
 // Every control of the window, in creation order.
 const std::vector<DesignControl>& WindowDesign();
 

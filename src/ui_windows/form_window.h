@@ -64,6 +64,7 @@ public:
 
 private:
     static constexpr UINT_PTR kClearClipboardTimer = 1;
+    static constexpr UINT_PTR kControlSubclassId = 0x464F;  // any number unique on the control
 
     // One created control: its window, its design, its place now (96 pixels per inch).
     struct Placed {
