@@ -45,11 +45,13 @@ double TimeToWindow(const std::wstring& program) {
     }
     Search search{process.dwProcessId};
     double elapsed = -1;
-    for (int spin = 0; spin < 2000000 && search.found == nullptr; ++spin) {
+    // Polled every millisecond: a busy poll would take the wineserver from the program it times.
+    while (search.found == nullptr) {
         ::EnumWindows(TakeIfVisible, reinterpret_cast<LPARAM>(&search));
         ::QueryPerformanceCounter(&now);
         if (search.found != nullptr) elapsed = 1000.0 * (now.QuadPart - start.QuadPart) / frequency.QuadPart;
-        if (elapsed < 0 && (now.QuadPart - start.QuadPart) > 20 * frequency.QuadPart) break;
+        if (search.found == nullptr && (now.QuadPart - start.QuadPart) > 20 * frequency.QuadPart) break;
+        if (search.found == nullptr) ::Sleep(1);
     }
     if (search.found != nullptr) ::PostMessageW(search.found, WM_CLOSE, 0, 0);
     if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) ::TerminateProcess(process.hProcess, 1);

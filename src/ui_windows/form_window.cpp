@@ -130,12 +130,10 @@ void FormWindow::CreateControls() {
         controls_[i].bounds = design[i].bounds;
         controls_[i].hint = std::u16string(design[i].hint);
     }
-    for (std::size_t i = 0; i < design.size(); ++i) CreateControl(i);
-    // A control later in the design lies above an earlier one (the folder list above the file list,
-    // the group box's controls above the group box); the tab order is kept apart, in MoveFocus.
-    for (const Placed& placed : controls_) {
-        ::SetWindowPos(placed.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    // Made last to first: each new control goes under the ones made before, so that a control later in
+    // the design lies above an earlier one (the folder list above the file list, the group box's
+    // controls above the group box). The tab order is the design's, kept apart in MoveFocus.
+    for (std::size_t i = design.size(); i-- > 0;) CreateControl(i);
     tooltip_ = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                  instance_, nullptr);
@@ -145,7 +143,7 @@ void FormWindow::CreateControls() {
     for (Placed& placed : controls_) {
         if (!placed.hint.empty() || IsNamed(*placed.design, L"Edit4")) AddHint(placed);
     }
-    ApplyFonts();
+    ::SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(plain_font_), FALSE);
     // Labels are as wide as their texts in the window's face.
     for (Placed& placed : controls_) {
         if (placed.design->kind != ControlKind::Label) continue;

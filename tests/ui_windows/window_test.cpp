@@ -131,6 +131,9 @@ TEST_F(WindowTest, windowModesAndTheListWidthTrade) {
     window->Click(L"Button11");
     EXPECT_EQ(window->BoundsOf(L"DirectoryListBox1"), (Bounds{2, 330, 220, 60}));
     EXPECT_EQ(window->BoundsOf(L"FileListBox1"), (Bounds{128, 330, 20, 60}));
+    // The folder list lies over the file list, which it now covers.
+    EXPECT_EQ(::ChildWindowFromPointEx(window->window(), POINT{135, 350}, CWP_SKIPINVISIBLE),
+              window->Control(L"DirectoryListBox1"));
     window->Click(L"Button11");
     EXPECT_EQ(window->BoundsOf(L"DirectoryListBox1"), (Bounds{2, 330, 20, 60}));
     EXPECT_EQ(window->BoundsOf(L"FileListBox1"), (Bounds{20, 330, 230, 60}));
