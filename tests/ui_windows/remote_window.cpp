@@ -175,6 +175,35 @@ Bounds RemoteWindow::BoundsOf(const wchar_t* name) const {
     return {place.left, place.top, place.right - place.left, place.bottom - place.top};
 }
 
+std::wstring RemoteWindow::FocusedControl() const {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window_, nullptr), &thread)) return {};
+    const auto& design = WindowDesign();
+    for (HWND focus = thread.hwndFocus; focus != nullptr && focus != window_; focus = ::GetParent(focus)) {
+        const int index = ::GetDlgCtrlID(focus) - kFirstControlId;
+        if (::GetParent(focus) == window_ && index >= 0 && static_cast<std::size_t>(index) < design.size()) {
+            return design[static_cast<std::size_t>(index)].name;
+        }
+    }
+    return {};
+}
+
+void RemoteWindow::PressKey(WPARAM key) const {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    ::GetGUIThreadInfo(::GetWindowThreadProcessId(window_, nullptr), &thread);
+    ::PostMessageW(thread.hwndFocus != nullptr ? thread.hwndFocus : window_, WM_KEYDOWN, key, 1);
+    ::PostMessageW(thread.hwndFocus != nullptr ? thread.hwndFocus : window_, WM_KEYUP, key, 0xC0000001);
+    // Posted: handled after every message sent before, so a round of sent ones makes sure of it.
+    for (int round = 0; round < 3; ++round) {
+        ::Sleep(20);
+        Settle();
+    }
+}
+
+bool RemoteWindow::Running() const { return ::WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
 RECT RemoteWindow::ScreenPlace(const wchar_t* name) const {
     RECT place{};
     ::GetWindowRect(Control(name), &place);
@@ -240,7 +269,14 @@ bool RemoteWindow::AnswerFileDialog(const std::optional<std::filesystem::path>& 
     return false;
 }
 
-void RemoteWindow::Settle() const { Send(window_, WM_NULL); }
+void RemoteWindow::Settle() const {
+    DWORD_PTR result = 0;
+    // A window that closed meanwhile has nothing left to do.
+    if (!::SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMilliseconds, &result) &&
+        ::IsWindow(window_)) {
+        throw std::runtime_error("the window does not answer");
+    }
+}
 
 DWORD RemoteWindow::Close() {
     ::PostMessageW(window_, WM_CLOSE, 0, 0);

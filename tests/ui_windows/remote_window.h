@@ -52,6 +52,13 @@ public:
     RECT Outer() const;
     SIZE Client() const;
 
+    // The design name of the control that has the keyboard's focus; empty for none of ours.
+    std::wstring FocusedControl() const;
+    // Presses a key in the focused control, as the keyboard does (through the window's message loop).
+    void PressKey(WPARAM key) const;
+    // Whether the program still runs.
+    bool Running() const;
+
     // A control's place on the screen.
     RECT ScreenPlace(const wchar_t* name) const;
 

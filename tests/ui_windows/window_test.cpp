@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "clipboard/secret_clipboard_windows.h"
 #include "keystore/key_chain.h"
@@ -121,6 +123,22 @@ TEST_F(WindowTest, startsInTheDesignState) {
     }
     EXPECT_TRUE(Shows(*window, keys_));
     EXPECT_EQ(window->Close(), 0U);
+}
+
+TEST_F(WindowTest, tabGoesThroughTheControlsInTheDesignsOrder) {
+    auto window = Start();
+    const std::vector<std::wstring> order = {
+        L"Button1",           L"Edit1",          L"Edit2",           L"Button2",  L"RadioButton1", L"FileListBox1",
+        L"DirectoryListBox1", L"DriveComboBox1", L"FilterComboBox1", L"Button3",  L"Button4",      L"SpinEdit1",
+        L"Button5",           L"Button6",        L"Edit3",           L"Button7",  L"ComboBox1",    L"ComboBox2",
+        L"ComboBox3",         L"ComboBox4",      L"Button8",         L"Edit4",    L"Button9",      L"CheckBox1",
+        L"CheckBox2",         L"Button10",       L"ComboBox5",       L"Button11", L"Button1"};
+    std::vector<std::wstring> visited = {window->FocusedControl()};
+    for (std::size_t step = 1; step < order.size(); ++step) {
+        window->PressKey(VK_TAB);
+        visited.push_back(window->FocusedControl());
+    }
+    EXPECT_EQ(visited, order);
 }
 
 TEST_F(WindowTest, windowModesAndTheListWidthTrade) {
@@ -364,6 +382,30 @@ TEST_F(WindowTest, masterKeyFileSavedAndChosenThroughTheSystemDialogs) {
     Select(*window, u"a.key");
     window->Click(L"Button1");
     EXPECT_EQ(ClipboardText(), key);
+}
+
+TEST_F(WindowTest, aCloseAskedForInsideAMessageBoxComesAfterIt) {
+    auto window = Start();
+    window->Click(L"Button1");  // "Файл не выбран", and the handler waits in the box
+    ::PostMessageW(window->window(), WM_CLOSE, 0, 0);
+    window->Settle();
+    EXPECT_TRUE(window->Running());
+    EXPECT_EQ(window->TakeMessage(), u"Файл не выбран");
+    for (int waited = 0; waited < 200 && window->Running(); ++waited) ::Sleep(50);
+    EXPECT_FALSE(window->Running());
+    EXPECT_TRUE(fs::exists(program_ / "sorvane.ini"));
+}
+
+TEST_F(WindowTest, theSessionsEndSavesTheSettingsEvenInsideAMessageBox) {
+    auto window = Start();
+    window->Click(L"CheckBox2");
+    window->SetText(L"Edit4", u"remembered");
+    window->Click(L"Button1");  // a message box is up
+    ::SendMessageTimeoutW(window->window(), WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 10000, nullptr);
+    ::SendMessageTimeoutW(window->window(), WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 10000, nullptr);
+    const std::u16string settings = Settings();
+    EXPECT_NE(settings.find(u"Remember=1"), std::u16string::npos) << Utf16ToUtf8(settings);
+    EXPECT_EQ(window->TakeMessage(), u"Файл не выбран");
 }
 
 TEST_F(WindowTest, settingsAreWrittenAtCloseAndRestoredAtStart) {
