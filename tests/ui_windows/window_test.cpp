@@ -121,6 +121,8 @@ TEST_F(WindowTest, startsInTheDesignState) {
     for (const auto& [name, bounds] : places) {
         EXPECT_EQ(window->BoundsOf(name), bounds) << Name(name);
     }
+    // The group box's controls lie above the group box.
+    EXPECT_EQ(::ChildWindowFromPointEx(window->window(), POINT{100, 44}, CWP_SKIPINVISIBLE), window->Control(L"Edit4"));
     EXPECT_TRUE(Shows(*window, keys_));
     EXPECT_EQ(window->Close(), 0U);
 }
