@@ -41,6 +41,10 @@ inline constexpr int kDesignClientHeight = 462;
 inline constexpr int kDesignFrameWidth = 8;
 inline constexpr int kDesignFrameHeight = 28;
 
+// The length box's range (SpinEdit1).
+inline constexpr int kLengthMinimum = 1;
+inline constexpr int kLengthMaximum = 255;
+
 // The control identifier of the design's first control; the others follow in creation order, so
 // that tools (and the tests) find a control by its design name.
 inline constexpr int kFirstControlId = 1000;

@@ -12,6 +12,9 @@
 namespace sorvane {
 namespace {
 
+// The caption of every message box of the window.
+constexpr wchar_t kMessageCaption[] = L"Sorvane";
+
 void ShowMessage(HWND owner, std::u16string_view text, UINT icon) {
     const std::u16string terminated(text);
     ::MessageBoxW(owner, reinterpret_cast<const wchar_t*>(terminated.c_str()), kMessageCaption, MB_OK | icon);

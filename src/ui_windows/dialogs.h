@@ -9,9 +9,6 @@
 
 namespace sorvane {
 
-// The caption of every message box of the window.
-inline constexpr wchar_t kMessageCaption[] = L"Sorvane";
-
 // A modal message with one OK button: information, or an error that escaped a command.
 void ShowInformation(HWND owner, std::u16string_view text);
 void ShowError(HWND owner, std::u16string_view text);

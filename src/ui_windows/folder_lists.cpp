@@ -4,17 +4,13 @@
 #include <algorithm>
 
 #include "ui_windows/form_window.h"
+#include "ui_windows/window_text.h"
 
 namespace sorvane {
 namespace {
 
 constexpr int kIndentStep = 8;  // per level, at 96 pixels per inch
 constexpr int kPictureWidth = 14;
-
-void AddString(HWND list, UINT message, std::u16string_view text) {
-    const std::u16string terminated(text);
-    ::SendMessageW(list, message, 0, reinterpret_cast<LPARAM>(terminated.c_str()));
-}
 
 // The drive list names a drive as "C:" (its root without the separator).
 std::u16string DriveName(std::u16string_view root) {
@@ -66,7 +62,7 @@ void FormWindow::ShowFolderPanel(const FolderPanel& panel) {
     if (shown_lines_ != panel.LinesReadCount()) {
         ::SendMessageW(folders, WM_SETREDRAW, FALSE, 0);
         ::SendMessageW(folders, LB_RESETCONTENT, 0, 0);
-        for (const FolderLine& line : panel.Lines()) AddString(folders, LB_ADDSTRING, line.name);
+        for (const FolderLine& line : panel.Lines()) SendText(folders, LB_ADDSTRING, line.name);
         ::SendMessageW(folders, LB_SETCURSEL, static_cast<WPARAM>(panel.CurrentLine()), 0);
         ::SendMessageW(folders, WM_SETREDRAW, TRUE, 0);
         ::InvalidateRect(folders, nullptr, TRUE);
@@ -76,7 +72,7 @@ void FormWindow::ShowFolderPanel(const FolderPanel& panel) {
     if (shown_files_ != panel.FilesReadCount()) {
         ::SendMessageW(files, WM_SETREDRAW, FALSE, 0);
         ::SendMessageW(files, LB_RESETCONTENT, 0, 0);
-        for (const FolderEntry& file : panel.Files()) AddString(files, LB_ADDSTRING, file.shown);
+        for (const FolderEntry& file : panel.Files()) SendText(files, LB_ADDSTRING, file.shown);
         ::SendMessageW(files, WM_SETREDRAW, TRUE, 0);
         ::InvalidateRect(files, nullptr, TRUE);
         shown_files_ = panel.FilesReadCount();
@@ -84,7 +80,7 @@ void FormWindow::ShowFolderPanel(const FolderPanel& panel) {
     ::SendMessageW(files, LB_SETCURSEL, static_cast<WPARAM>(panel.SelectedFile()), 0);
     const HWND drives = Find(Control::DriveComboBox1).window;
     ::SendMessageW(drives, CB_RESETCONTENT, 0, 0);
-    for (const std::u16string& drive : panel.Drives()) AddString(drives, CB_ADDSTRING, DriveName(drive));
+    for (const std::u16string& drive : panel.Drives()) SendText(drives, CB_ADDSTRING, DriveName(drive));
     ::SendMessageW(drives, CB_SETCURSEL, static_cast<WPARAM>(panel.DriveShown()), 0);
 }
 

@@ -8,29 +8,17 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
-#include <vector>
+#include <string>
 
 #include "clipboard/secret_clipboard_windows.h"
 #include "fileio/win32_error_windows.h"
+#include "text/unicode.h"
 #include "ui_windows/dialogs.h"
 #include "ui_windows/form_window.h"
+#include "ui_windows/window_text.h"
 
 namespace sorvane {
 namespace {
-
-std::u16string WindowText(HWND window) {
-    const int length = ::GetWindowTextLengthW(window);
-    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
-    const int got = ::GetWindowTextW(window, text.data(), length + 1);
-    std::u16string result(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(got));
-    ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
-    return result;
-}
-
-void SetWindowText(HWND window, std::u16string_view text) {
-    const std::u16string terminated(text);
-    ::SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(terminated.c_str()));
-}
 
 // A stored outer length in pixels the system takes (stored sizes may be anything an int holds).
 int ClientLength(long long outer, int frame) {
@@ -45,13 +33,12 @@ void ThrowClipboardError(unsigned long error) {
 
 std::u16string FormWindow::Text(Control control) const {
     const Placed& placed = Find(control);
-    const auto secret = secret_edits_.find(&placed);
-    return secret != secret_edits_.end() ? secret->second->Text() : WindowText(placed.window);
+    return placed.secret ? placed.secret->Text() : ReadWindowText(placed.window);
 }
 
 void FormWindow::SetText(Control control, std::u16string_view text) {
     const Placed& placed = Find(control);
-    SetWindowText(placed.window, text);
+    SendText(placed.window, WM_SETTEXT, text);
     // The folder label is as wide as its text.
     if (control == Control::Label3) {
         Bounds bounds = placed.bounds;
@@ -96,7 +83,7 @@ void FormWindow::SetChecked(Control control, bool checked) {
 
 int FormWindow::Number(Control control) {
     const HWND box = Find(control).window;
-    const std::u16string text = WindowText(box);
+    const std::u16string text = ReadWindowText(box);
     // Typed text counts, brought into range; text that is no number gives the last number back.
     long long number = 0;
     bool digits = !text.empty() && text.size() <= 9;
@@ -104,24 +91,18 @@ int FormWindow::Number(Control control) {
         if (c < u'0' || c > u'9') digits = false;
         if (digits) number = number * 10 + (c - u'0');
     }
-    if (digits) last_number_ = static_cast<int>(std::clamp<long long>(number, 1, 255));
-    const std::u16string shown = [&] {
-        std::u16string value;
-        for (const char c : std::to_string(last_number_)) value.push_back(static_cast<char16_t>(c));
-        return value;
-    }();
-    if (shown != text) SetWindowText(box, shown);
+    if (digits) last_number_ = static_cast<int>(std::clamp<long long>(number, kLengthMinimum, kLengthMaximum));
+    const std::u16string shown = Utf8ToUtf16(std::to_string(last_number_));
+    if (shown != text) SendText(box, WM_SETTEXT, shown);
     return last_number_;
 }
 
 void FormWindow::SetMasked(Control control, bool masked) {
-    Placed& placed = Find(control);
-    masked_[control] = masked;
-    const auto secret = secret_edits_.find(&placed);
+    const Placed& placed = Find(control);
     // Masked before the font changes, so that no other program gives it a font of its own between.
-    if (secret != secret_edits_.end() && masked) secret->second->SetMasked(true);
+    if (placed.secret && masked) placed.secret->SetMasked(true);
     SetFontOf(placed, masked ? mask_font_ : plain_font_);
-    if (secret != secret_edits_.end() && !masked) secret->second->SetMasked(false);
+    if (placed.secret && !masked) placed.secret->SetMasked(false);
 }
 
 void FormWindow::SetHint(Control control, std::u16string_view hint) {
@@ -214,8 +195,8 @@ void FormWindow::ClearKeyFromClipboard() {
 
 void FormWindow::ReleaseFonts() {
     // The window is closing: masked boxes go first, so that no stand-in face ever draws their keys.
-    for (const auto& [control, masked] : masked_) {
-        if (masked) ::ShowWindow(Find(control).window, SW_HIDE);
+    for (const Placed& placed : controls_) {
+        if (placed.secret && placed.secret->masked()) ::ShowWindow(placed.window, SW_HIDE);
     }
     pass_font_file_.Release();
     tahoma_font_file_.Release();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "folders/shipped_files.h"
+#include "ui_windows/window_text.h"
 
 namespace sorvane {
 namespace {
@@ -14,13 +15,6 @@ namespace {
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
 constexpr int kDropDownHeight = 200;  // how far a combo box's list drops, at 96 pixels per inch
-constexpr int kSpinMinimum = 1;
-constexpr int kSpinMaximum = 255;
-
-const wchar_t* Wide(const std::u16string_view text, std::u16string& storage) {
-    storage.assign(text);
-    return reinterpret_cast<const wchar_t*>(storage.c_str());
-}
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW window_class{};
@@ -165,13 +159,12 @@ void FormWindow::CreateControl(std::size_t index) {
         Scale(b.top), Scale(b.width), Scale(drops ? b.height + kDropDownHeight : b.height), window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)), instance_, nullptr);
     ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(plain_font_), FALSE);
-    std::u16string item;
     switch (design.kind) {
         case ControlKind::SecretEdit:
             // Keys and master key paths of any length.
             ::SendMessageW(placed.window, EM_SETLIMITTEXT, 0, 0);
             // A clipboard that cannot be opened is reported, never thrown through the system's frames.
-            secret_edits_[&placed] = std::make_unique<SecretEdit>(
+            placed.secret = std::make_unique<SecretEdit>(
                 placed.window, [this](std::u16string_view key) { Dispatch([this, key] { CopyKey(key); }); });
             break;
         case ControlKind::SpinEdit:
@@ -179,15 +172,16 @@ void FormWindow::CreateControl(std::size_t index) {
                 0, UPDOWN_CLASSW, nullptr,
                 WS_CHILD | WS_VISIBLE | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 0, 0, 0,
                 window_, nullptr, instance_, nullptr);
-            ::SendMessageW(spin_arrows_, UDM_SETRANGE32, kSpinMinimum, kSpinMaximum);
+            ::SendMessageW(spin_arrows_, UDM_SETRANGE32, kLengthMinimum, kLengthMaximum);
+            Number(Control::SpinEdit1);  // the design's number becomes the one to fall back on
             break;
         case ControlKind::ComboBox:
         case ControlKind::PickList:
             for (std::u16string_view entry : design.items) {
-                ::SendMessageW(placed.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(entry, item)));
+                SendText(placed.window, CB_ADDSTRING, entry);
             }
             if (design.kind == ControlKind::ComboBox) {
-                ::SendMessageW(placed.window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(design.text, item)));
+                SendText(placed.window, WM_SETTEXT, design.text);
             } else if (!design.items.empty()) {
                 ::SendMessageW(placed.window, CB_SETCURSEL, 0, 0);
             }
@@ -196,8 +190,7 @@ void FormWindow::CreateControl(std::size_t index) {
             if (IsNamed(design, L"RadioButton1")) ::SendMessageW(placed.window, BM_SETCHECK, BST_CHECKED, 0);
             break;
         case ControlKind::CheckBox:
-        case ControlKind::DirectoryList:
-            // CheckBox1's handler runs on a mouse button's release; the folder list takes Enter.
+            // CheckBox1's handler runs on a mouse button's release.
             ::SetWindowSubclass(placed.window, ControlProcedure, kControlSubclassId, reinterpret_cast<DWORD_PTR>(this));
             break;
         default:
@@ -237,11 +230,7 @@ void FormWindow::PlaceControl(const Placed& placed) {
 
 void FormWindow::ApplyFonts() {
     for (const Placed& placed : controls_) {
-        bool masked = false;
-        for (const auto& [control, is_masked] : masked_) {
-            masked = masked || (is_masked && IsNamed(*placed.design, DesignName(control)));
-        }
-        SetFontOf(placed, masked ? mask_font_ : plain_font_);
+        SetFontOf(placed, placed.secret && placed.secret->masked() ? mask_font_ : plain_font_);
     }
     ::SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(plain_font_), TRUE);
 }
@@ -262,17 +251,16 @@ void FormWindow::ChangeDensity(UINT dpi, const RECT& suggested) {
 }
 
 void FormWindow::SetFontOf(const Placed& placed, HFONT font) {
-    const auto secret = secret_edits_.find(&placed);
-    if (secret != secret_edits_.end()) {
-        secret->second->SetFont(font);
+    if (placed.secret) {
+        placed.secret->SetFont(font);
     } else {
         ::SendMessageW(placed.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
 }
 
 bool FormWindow::IsMasked(Control control) const {
-    const auto masked = masked_.find(control);
-    return masked != masked_.end() && masked->second;
+    const Placed& placed = Find(control);
+    return placed.secret && placed.secret->masked();
 }
 
 int FormWindow::Scale(int design) const { return ::MulDiv(design, static_cast<int>(dpi_), 96); }
@@ -283,6 +271,13 @@ const FormWindow::Placed* FormWindow::FindByName(const wchar_t* name) const {
         if (IsNamed(*placed.design, name)) return &placed;
     }
     return nullptr;
+}
+
+const FormWindow::Placed* FormWindow::PlacedOf(HWND window) const {
+    const int index = ::GetDlgCtrlID(window) - kFirstControlId;
+    if (index < 0 || static_cast<std::size_t>(index) >= controls_.size()) return nullptr;
+    const Placed& placed = controls_[static_cast<std::size_t>(index)];
+    return placed.window == window ? &placed : nullptr;
 }
 
 const FormWindow::Placed& FormWindow::Find(Control control) const { return *FindByName(DesignName(control)); }

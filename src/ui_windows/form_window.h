@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +71,7 @@ private:
         const DesignControl* design = nullptr;
         Bounds bounds;
         std::u16string hint;
+        std::unique_ptr<SecretEdit> secret;  // for a key box or the master field
     };
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -105,6 +105,8 @@ private:
     Placed& Find(Control control);
     const Placed& Find(Control control) const;
     const Placed* FindByName(const wchar_t* name) const;
+    // The control of ours that is this window, or nothing.
+    const Placed* PlacedOf(HWND window) const;
 
     HINSTANCE instance_;
     std::u16string program_directory_;
@@ -116,9 +118,7 @@ private:
     HFONT plain_font_ = nullptr;
     HFONT mask_font_ = nullptr;
     std::vector<Placed> controls_;
-    std::map<const Placed*, std::unique_ptr<SecretEdit>> secret_edits_;
-    std::map<Control, bool> masked_;
-    int last_number_ = 7;
+    int last_number_ = kLengthMinimum;  // the length box's last good number
     HWND spin_arrows_ = nullptr;
     // Set at the session's end: nobody is there to answer a message box.
     bool unattended_ = false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui_windows/system_library.h"
+#include "ui_windows/window_text.h"
 
 namespace sorvane {
 namespace {
@@ -101,12 +102,7 @@ void SecretEdit::SetFont(HFONT font) {
 
 std::u16string SecretEdit::Text() const {
     const Raised own(own_read_);
-    const int length = ::GetWindowTextLengthW(box_);
-    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
-    const int got = ::GetWindowTextW(box_, text.data(), length + 1);
-    std::u16string result(reinterpret_cast<const char16_t*>(text.data()), static_cast<std::size_t>(std::max(got, 0)));
-    ::SecureZeroMemory(text.data(), text.size() * sizeof(wchar_t));
-    return result;
+    return ReadWindowText(box_);
 }
 
 std::u16string SecretEdit::Selection() const {

@@ -143,13 +143,9 @@ LRESULT FormWindow::HandleControl(HWND control, UINT message, WPARAM wparam, LPA
         return 0;
     }
     const LRESULT result = ::DefSubclassProc(control, message, wparam, lparam);
-    const Placed* check_box = FindByName(L"CheckBox1");
-    if (control == check_box->window &&
-        (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP)) {
-        Forward(&TForm1::CheckBox1MouseUp);
-    }
-    if (message == WM_GETDLGCODE && control == FindByName(L"DirectoryListBox1")->window) {
-        return result | DLGC_WANTALLKEYS;
+    if (message == WM_LBUTTONUP || message == WM_RBUTTONUP || message == WM_MBUTTONUP) {
+        const Placed* placed = PlacedOf(control);
+        if (placed != nullptr && IsNamed(*placed->design, L"CheckBox1")) Forward(&TForm1::CheckBox1MouseUp);
     }
     return result;
 }

@@ -13,16 +13,11 @@ start_wine_desktop "$prefix"
 work=$(mktemp -d "$WINEPREFIX/drive_c/package-test.XXXXXX")
 trap 'stop_wine_desktop; rm -rf "$work"' EXIT
 
-fail() { echo "package_test: $*" >&2; exit 1; }
-drive() { wine64 "$driver" "$@" | tr -d '\r'; }
 # Starts the program in the folder, waits for its window and closes it as the user does.
 start_and_close() {
-    (cd "$2" && exec wine64 "$1") >/dev/null 2>&1 &
-    local program=$!  # before any process substitution, which sets $! too
-    for _ in $(seq 100); do drive window >/dev/null 2>&1 && break; sleep 0.2; done
-    local left top width height
-    read -r left top width height < <(drive window) || fail "$1: the window did not come"
-    xdotool mousemove "$((left + width - 12))" "$((top + 12))" click 1
+    start_program "$1" "$2"
+    local program=$started_program
+    click_close_button
     for _ in $(seq 150); do kill -0 "$program" 2>/dev/null || break; sleep 0.2; done
     kill -0 "$program" 2>/dev/null && fail "$1: still running 30 s after its close button"
     wait "$program" || fail "$1: did not end well"

@@ -16,8 +16,6 @@ mkdir -p "$work/program" "$work/keys"
 cp "$program_folder/sorvane.exe" "$program_folder/pass.ttf" "$program_folder/tahoma.ttf" "$work/program/"
 printf 'Ключ-1\r\n' | iconv -f UTF-8 -t CP1251 >"$work/keys/mail.key"
 
-fail() { echo "user_scenario: $*" >&2; exit 1; }
-drive() { wine64 "$driver" "$@" | tr -d '\r'; }
 # Clicks the middle of a control, or a point a given distance from its top left corner.
 click() {
     local left top width height
@@ -43,9 +41,7 @@ screenshot() {
     import -window root -crop "${width}x${height}+${left}+${top}" "$SORVANE_SCREENSHOTS/$1"
 }
 
-(cd "$work/keys" && exec wine64 "$work/program/sorvane.exe") >/dev/null 2>&1 &
-for _ in $(seq 100); do drive window >/dev/null 2>&1 && break; sleep 0.2; done
-drive window >/dev/null || fail "the window did not come"
+start_program "$work/program/sorvane.exe" "$work/keys"
 
 click FileListBox1 20 6          # the first file: mail.key
 click Button1                    # copy its key
@@ -71,15 +67,13 @@ screenshot windows-expanded.png
 drive pick ComboBox5 0
 sleep 0.3
 screenshot windows-collapsed.png
-read -r left top width height < <(drive window)
-xdotool mousemove "$((left + width - 12))" "$((top + 12))" click 1   # the title bar's close button
+click_close_button
 for _ in $(seq 50); do [ -f "$work/program/sorvane.ini" ] && break; sleep 0.2; done
 grep -q '^WindowState=Сжать окно' "$work/program/sorvane.ini" || fail "the settings were not written at close"
 
 # At 150 %: every place and size scaled, the window whole.
 set_wine_density 144
-(cd "$work/keys" && exec wine64 "$work/program/sorvane.exe") >/dev/null 2>&1 &
-for _ in $(seq 100); do drive window >/dev/null 2>&1 && break; sleep 0.2; done
+start_program "$work/program/sorvane.exe" "$work/keys"
 read -r left top width height < <(drive place Button1)
 expect "Button1's size at 150 %" "$width $height" "374 45"
 read -r left top width height < <(drive window)
